@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarrowby {
+
+// The Windows-1252 character set as a one-to-one map between the 256 byte
+// values and 256 Unicode characters. The five bytes Windows-1252 leaves
+// unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control characters
+// of the same number, so every byte sequence survives a round trip.
+
+char16_t Cp1252ToUnicode(unsigned char byte);
+
+// The byte for `ch`, or nothing when the set cannot hold it.
+std::optional<unsigned char> UnicodeToCp1252(char32_t ch);
+
+// Whole texts, to and from UTF-8. Utf8ToCp1252 gives nothing when the text
+// holds a character the set cannot hold, or is not valid UTF-8.
+std::string Cp1252ToUtf8(std::string_view bytes);
+std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
+
+}  // namespace tarrowby

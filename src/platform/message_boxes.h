@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tarrowby {
+
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageIcon { None, Information, Question, Exclamation };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
+
+// Modal message boxes. Tests give scripted answers.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    virtual MessageAnswer Show(QWidget* parent, const QString& text, const QString& title,
+                               MessageButtons buttons, MessageIcon icon) = 0;
+};
+
+// The title of the program's own messages.
+inline const QString kMessageTitle = QStringLiteral("Tarrowby Message");
+
+class QtMessageBoxes : public MessageBoxes {
+public:
+    MessageAnswer Show(QWidget* parent, const QString& text, const QString& title,
+                       MessageButtons buttons, MessageIcon icon) override;
+};
+
+}  // namespace tarrowby

@@ -1,0 +1,40 @@
+#include "platform/text_codec.h"
+
+#include <QFile>
+
+#include "platform/cp1252.h"
+
+namespace tarrowby {
+
+QString Cp1252Codec::ToDisplay(std::string_view bytes) const {
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (char byte : bytes) {
+        *out++ = QChar(Cp1252ToUnicode(static_cast<unsigned char>(byte)));
+    }
+    return text;
+}
+
+std::optional<std::string> Cp1252Codec::ToStored(const QString& text) const {
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(text.size()));
+    for (QChar ch : text) {
+        if (ch.isSurrogate()) {
+            return std::nullopt;
+        }
+        std::optional<unsigned char> byte = UnicodeToCp1252(ch.unicode());
+        if (!byte) {
+            return std::nullopt;
+        }
+        bytes += static_cast<char>(*byte);
+    }
+    return bytes;
+}
+
+std::string ToNativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString FromNativePath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+}  // namespace tarrowby

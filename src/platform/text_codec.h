@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarrowby {
+
+// Converts between the files' 8-bit text and what the windows show.
+class TextCodec {
+public:
+    virtual ~TextCodec() = default;
+    virtual QString ToDisplay(std::string_view bytes) const = 0;
+    // Nothing when the text holds a character the files cannot store.
+    virtual std::optional<std::string> ToStored(const QString& text) const = 0;
+};
+
+// Windows-1252, one-to-one over all 256 byte values.
+class Cp1252Codec : public TextCodec {
+public:
+    QString ToDisplay(std::string_view bytes) const override;
+    std::optional<std::string> ToStored(const QString& text) const override;
+};
+
+// File system paths are not document text: they use the system's own
+// encoding.
+std::string ToNativePath(const QString& path);
+QString FromNativePath(const std::string& path);
+
+// A core reason (UTF-8) for a message box.
+inline QString FromReason(const std::string& reason) { return QString::fromStdString(reason); }
+
+}  // namespace tarrowby
