@@ -28,8 +28,8 @@ struct LargestFederation {
         std::vector<TitleRecord> titles(kMaxCount);
         for (int i = 0; i < kMaxCount; ++i) {
             wrestlers[static_cast<size_t>(i)].Name = "Wrestler " + std::to_string(i);
-            wrestlers[static_cast<size_t>(i)].Intro = "Wrestler " + std::to_string(i) +
-                                                      ", the pride of town, walks to the ring.";
+            wrestlers[static_cast<size_t>(i)].Intro =
+                "Wrestler " + std::to_string(i) + ", the pride of town, walks to the ring.";
             wrestlers[static_cast<size_t>(i)].MoveListPath = "/home/fed/moves/power.tbm";
             titles[static_cast<size_t>(i)].Title = "Title " + std::to_string(i);
         }
@@ -66,7 +66,8 @@ void Compare(benchmark::State& state, Floor floor, Measured measured) {
         measured();
         measuredSeconds += Seconds(start);
     }
-    state.counters["floor_ms"] = benchmark::Counter(floorSeconds * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["floor_ms"] =
+        benchmark::Counter(floorSeconds * 1000, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = measuredSeconds / floorSeconds;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Largest().bytes.size()));
 }

@@ -41,7 +41,7 @@ TEST(Cp1252, TextTheSetCannotHoldIsReported) {
     EXPECT_FALSE(UnicodeToCp1252(U'\u0100').has_value());
     EXPECT_FALSE(UnicodeToCp1252(U'\U0001F600').has_value());
     EXPECT_FALSE(Utf8ToCp1252("Caf\xC3\xA9 \xE2\x98\x83").has_value());  // snowman
-    EXPECT_FALSE(Utf8ToCp1252("bad \xC3").has_value());                   // cut short
+    EXPECT_FALSE(Utf8ToCp1252("bad \xC3").has_value());                  // cut short
     EXPECT_FALSE(Utf8ToCp1252("bad \x80 lead").has_value());
     EXPECT_EQ(Utf8ToCp1252("Caf\xC3\xA9 \xE2\x82\xAC"), std::string("Caf\xE9 \x80"));
 }

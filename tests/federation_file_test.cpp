@@ -88,11 +88,12 @@ TEST(FederationFile, AnEmptyRosterSavesAsItsCountsAlone) {
     FederationDocument doc;
     TempDir dir;
     ASSERT_TRUE(SaveFederationFile(doc, dir.File("empty.tbf")).ok());
-    EXPECT_EQ(ReadFile(dir.File("empty.tbf")),
-              testing::CrLf({"1",
-                             "\"New Federation\",\"New Fed\",\"None\",\"http://\",\"0\",\"0\",\"0\","
-                             "\"0\",\"black\",\"white\"",
-                             "0", "0"}));
+    EXPECT_EQ(
+        ReadFile(dir.File("empty.tbf")),
+        testing::CrLf({"1",
+                       "\"New Federation\",\"New Fed\",\"None\",\"http://\",\"0\",\"0\",\"0\","
+                       "\"0\",\"black\",\"white\"",
+                       "0", "0"}));
 }
 
 struct BadFile {
@@ -129,8 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"MissingWrestlerCount", testing::CrLf({"1", kFed}), "wrestler count should be"},
         BadFile{"TruncatedInsideAWrestler", testing::CrLf({"1", kFed, "1"}) + "\"A\",\"T\"\r\n",
                 "ends inside wrestler 1 of 1"},
-        BadFile{"TruncatedInsideAFederation", "1\r\n\"F\",\"I\"", "ends inside federation record 1"},
-        BadFile{"MissingTitles", testing::CrLf({"1", kFed, "1", kWrestler, "2", "\"T\",\"True\",\"False\""}),
+        BadFile{"TruncatedInsideAFederation", "1\r\n\"F\",\"I\"",
+                "ends inside federation record 1"},
+        BadFile{"MissingTitles",
+                testing::CrLf({"1", kFed, "1", kWrestler, "2", "\"T\",\"True\",\"False\""}),
                 "ends inside title 2 of 2"},
         BadFile{"NegativeCount", testing::CrLf({"-1"}), "federation count is \"-1\""},
         BadFile{"CountAbove32767", testing::CrLf({"1", kFed, "32768"}),
@@ -149,7 +152,8 @@ TEST(FederationFile, LoadingAFolderOrAMissingFileChangesNothing) {
         const FederationDocument before = doc;
         Status status = LoadFederationFile(doc, path);
         ASSERT_FALSE(status.ok());
-        EXPECT_NE(status.reason().find("cannot open " + path), std::string::npos) << status.reason();
+        EXPECT_NE(status.reason().find("cannot open " + path), std::string::npos)
+            << status.reason();
         ExpectSameDocument(doc, before);
     }
 }
@@ -162,7 +166,8 @@ TEST(FederationFile, AQuoteInAFieldIsRefusedAndNothingIsWritten) {
     doc.Wrestler(1).Intro = "He says \"hi\"";
     Status status = SaveFederationFile(doc, path);
     ASSERT_FALSE(status.ok());
-    EXPECT_NE(status.reason().find("Wrestler 1, field Intro"), std::string::npos) << status.reason();
+    EXPECT_NE(status.reason().find("Wrestler 1, field Intro"), std::string::npos)
+        << status.reason();
     EXPECT_EQ(ReadFile(path), "old contents");
 }
 

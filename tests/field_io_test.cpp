@@ -31,19 +31,21 @@ struct ReadCase {
 
 class FieldReaderItems : public ::testing::TestWithParam<ReadCase> {};
 
-TEST_P(FieldReaderItems, ReadsTheseItems) { EXPECT_EQ(AllItems(GetParam().bytes), GetParam().items); }
+TEST_P(FieldReaderItems, ReadsTheseItems) {
+    EXPECT_EQ(AllItems(GetParam().bytes), GetParam().items);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FieldReaderItems,
     ::testing::Values(
-        ReadCase{"QuotedRecord", "\"New Federation\",\"New Fed\",\"None\"\r\n",
+        ReadCase{"QuotedRecord",
+                 "\"New Federation\",\"New Fed\",\"None\"\r\n",
                  {"New Federation", "New Fed", "None"}},
         ReadCase{"CommaInsideQuotes", "\"Al, the giant\",\"x\"\r\n", {"Al, the giant", "x"}},
         ReadCase{"EmptyQuoted", "\"\",\"\"\r\n", {"", ""}},
         ReadCase{"CountWithSpaces", " 12 \r\n", {"12 "}},
         ReadCase{"UnquotedSplitsAtComma", "Power, slam\r\n", {"Power", "slam"}},
-        ReadCase{"LoneLf", "a\nb\n", {"a", "b"}},
-        ReadCase{"LoneCr", "a\rb\r", {"a", "b"}},
+        ReadCase{"LoneLf", "a\nb\n", {"a", "b"}}, ReadCase{"LoneCr", "a\rb\r", {"a", "b"}},
         ReadCase{"NoFinalLineEnd", "a\r\nb", {"a", "b"}},
         ReadCase{"BlankLineIsAnEmptyItem", "a\r\n\r\nb\r\n", {"a", "", "b"}},
         ReadCase{"JunkAfterClosingQuoteIsDropped", "\"a\"xyz,\"b\"\r\n", {"a", "b"}},

@@ -52,8 +52,8 @@ TEST(WriteFileAtomically, FailsWithAReasonAndLeavesNothingBehind) {
     TempDir dir;
     WriteFile(dir.File("plain"), "x");
     std::filesystem::create_directory(dir.File("folder"));
-    for (const std::string& path : {dir.File("missing/f"), dir.File("plain/f"), dir.File("folder"),
-                                    std::string()}) {
+    for (const std::string& path :
+         {dir.File("missing/f"), dir.File("plain/f"), dir.File("folder"), std::string()}) {
         Status status = WriteFileAtomically(path, "data");
         EXPECT_FALSE(status.ok()) << path;
         EXPECT_FALSE(status.reason().empty()) << path;

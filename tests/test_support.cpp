@@ -40,9 +40,13 @@ void WriteFile(const std::string& path, const std::string& bytes) {
     }
 }
 
-std::string FixturePath(const std::string& name) { return std::string(TARROWBY_FIXTURES) + "/" + name; }
+std::string FixturePath(const std::string& name) {
+    return std::string(TARROWBY_FIXTURES) + "/" + name;
+}
 
-std::string Fixture(const std::string& name) { return ReadFile(FixturePath(name)); }
+std::string Fixture(const std::string& name) {
+    return ReadFile(FixturePath(name));
+}
 
 std::string CrLf(std::initializer_list<std::string> lines) {
     std::string out;

@@ -41,7 +41,9 @@ void RemoveAt(std::vector<Record>& table, Position p, const char* what) {
 
 }  // namespace
 
-FederationDocument::FederationDocument() { ResetDocument(); }
+FederationDocument::FederationDocument() {
+    ResetDocument();
+}
 
 void FederationDocument::ResetDocument() {
     Modified = false;
@@ -51,16 +53,24 @@ void FederationDocument::ResetDocument() {
     titles_.clear();
 }
 
-FederationRecord& FederationDocument::Fed(Position p) { return At(feds_, p, "federation"); }
+FederationRecord& FederationDocument::Fed(Position p) {
+    return At(feds_, p, "federation");
+}
 const FederationRecord& FederationDocument::Fed(Position p) const {
     return At(feds_, p, "federation");
 }
-WrestlerRecord& FederationDocument::Wrestler(Position p) { return At(wrestlers_, p, "wrestler"); }
+WrestlerRecord& FederationDocument::Wrestler(Position p) {
+    return At(wrestlers_, p, "wrestler");
+}
 const WrestlerRecord& FederationDocument::Wrestler(Position p) const {
     return At(wrestlers_, p, "wrestler");
 }
-TitleRecord& FederationDocument::Title(Position p) { return At(titles_, p, "title"); }
-const TitleRecord& FederationDocument::Title(Position p) const { return At(titles_, p, "title"); }
+TitleRecord& FederationDocument::Title(Position p) {
+    return At(titles_, p, "title");
+}
+const TitleRecord& FederationDocument::Title(Position p) const {
+    return At(titles_, p, "title");
+}
 
 const FederationRecord* FederationDocument::CurrentFed() const {
     return feds_.empty() ? nullptr : &feds_.back();
@@ -89,8 +99,12 @@ Status FederationDocument::AddFed(FederationRecord record) {
     return Append(feds_, std::move(record), "federation records");
 }
 
-void FederationDocument::RemoveWrestlerAt(Position p) { RemoveAt(wrestlers_, p, "wrestler"); }
-void FederationDocument::RemoveTitleAt(Position p) { RemoveAt(titles_, p, "title"); }
+void FederationDocument::RemoveWrestlerAt(Position p) {
+    RemoveAt(wrestlers_, p, "wrestler");
+}
+void FederationDocument::RemoveTitleAt(Position p) {
+    RemoveAt(titles_, p, "title");
+}
 
 Status FederationDocument::ReplaceTables(std::vector<FederationRecord> feds,
                                          std::vector<WrestlerRecord> wrestlers,

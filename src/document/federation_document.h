@@ -21,7 +21,7 @@ inline constexpr int kMaxCount = 32767;
 // The one federation of a run: its settings, wrestlers and titles. Counts
 // are the sizes of the tables, so they can never disagree with them.
 class FederationDocument {
-public:
+  public:
     FederationDocument();
 
     bool Modified = false;
@@ -73,7 +73,7 @@ public:
     Status ReplaceTables(std::vector<FederationRecord> feds, std::vector<WrestlerRecord> wrestlers,
                          std::vector<TitleRecord> titles);
 
-private:
+  private:
     std::vector<FederationRecord> feds_;
     std::vector<WrestlerRecord> wrestlers_;
     std::vector<TitleRecord> titles_;

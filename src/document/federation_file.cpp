@@ -16,8 +16,8 @@ Status CheckNoQuotes(const std::vector<Record>& table,
     for (size_t i = 0; i < table.size(); ++i) {
         for (const FieldDef<Record>& field : fields) {
             if ((table[i].*field.member).find('"') != std::string::npos) {
-                return Status::Error(std::string(block) + " " + std::to_string(i + 1) +
-                                     ", field " + field.name +
+                return Status::Error(std::string(block) + " " + std::to_string(i + 1) + ", field " +
+                                     field.name +
                                      ", holds a double quote, which a federation file cannot "
                                      "store; remove it and save again");
             }
@@ -52,7 +52,7 @@ size_t ByteSize(const std::vector<Record>& table, const std::array<FieldDef<Reco
 }
 
 class Parser {
-public:
+  public:
     Parser(std::string bytes, std::string name) : name_(std::move(name)) {
         reader_.OpenBuffer(std::move(bytes));
     }
@@ -98,7 +98,7 @@ public:
         return Status::Ok();
     }
 
-private:
+  private:
     std::string Where(size_t offset) const {
         return name_ + ", line " + std::to_string(reader_.LineAt(offset)) + ": ";
     }
@@ -106,7 +106,6 @@ private:
     FieldReader reader_;
     std::string name_;
 };
-
 
 Status WriteDocument(const FederationDocument& doc, FieldWriter& writer) {
     Status status = CheckNoQuotes(doc.Feds(), kFederationFields, "Federation record");

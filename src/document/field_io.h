@@ -21,7 +21,7 @@ enum class FieldError {
 // Collects the lines in memory and writes the file in one go on Close, so a
 // failed write never leaves a half-written file in place of the old one.
 class FieldWriter {
-public:
+  public:
     // Starts a new file at `path`; nothing touches the disk until Close.
     void Open(std::string path);
 
@@ -46,7 +46,7 @@ public:
     const std::string& Buffer() const { return buffer_; }
     void Reserve(size_t bytes) { buffer_.reserve(bytes); }
 
-private:
+  private:
     void AppendField(std::string_view field, bool first);
 
     std::string path_;
@@ -57,7 +57,7 @@ private:
 // quote, unquoted items up to the next comma or line end (CR LF, lone CR or
 // lone LF). The whole file is read at Open and parsed from memory.
 class FieldReader {
-public:
+  public:
     // Reads the whole file; `reason` receives the system's explanation.
     FieldError Open(const std::string& path, std::string* reason = nullptr);
     // Reads from bytes already in memory.
@@ -78,7 +78,7 @@ public:
 
     void Close();
 
-private:
+  private:
     void SkipLineEnd();
 
     std::string data_;

@@ -13,7 +13,7 @@ namespace tarrowby {
 // command ever drops unsaved changes without the user agreeing.
 class DocumentCommands : public QObject {
     Q_OBJECT
-public:
+  public:
     DocumentCommands(FederationDocument& doc, Services& services, QWidget* window);
 
     // Each returns whether it went through.
@@ -26,13 +26,13 @@ public:
     // stops. True when the document may be discarded.
     bool MayDiscard();
 
-signals:
+  signals:
     // The document is about to be replaced: windows working on it close.
     void replacing();
     // The document, its path or its modified flag changed.
     void changed();
 
-private:
+  private:
     bool SaveTo(const QString& path);
 
     FederationDocument& doc_;

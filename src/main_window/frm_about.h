@@ -7,7 +7,7 @@ namespace tarrowby {
 // The About box: logo, name, version, maker's notice and web address.
 class frmAbout : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit frmAbout(QWidget* parent = nullptr);
 };
 

@@ -16,16 +16,15 @@ namespace tarrowby {
 namespace {
 
 const QStringList kCommandEntries = {
-    QStringLiteral("Edit Fed"),          QStringLiteral("Edit Wrestler"),
-    QStringLiteral("Edit Tag Teams"),    QStringLiteral("Edit Titles"),
-    QStringLiteral("Edit Referees"),     QStringLiteral("Edit Commentators"),
-    QStringLiteral("Book Card"),         QStringLiteral("Rankings"),
+    QStringLiteral("Edit Fed"),       QStringLiteral("Edit Wrestler"),
+    QStringLiteral("Edit Tag Teams"), QStringLiteral("Edit Titles"),
+    QStringLiteral("Edit Referees"),  QStringLiteral("Edit Commentators"),
+    QStringLiteral("Book Card"),      QStringLiteral("Rankings"),
 };
 
 }  // namespace
 
-frmMain::frmMain(FederationDocument& doc, EditSession& session, Services& services,
-                 QWidget* parent)
+frmMain::frmMain(FederationDocument& doc, EditSession& session, Services& services, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),

@@ -21,13 +21,13 @@ class DocumentCommands;
 // federation's caption. Closing it ends the program.
 class frmMain : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     frmMain(FederationDocument& doc, EditSession& session, Services& services,
             QWidget* parent = nullptr);
 
     DocumentCommands& commands() { return *commands_; }
 
-public slots:
+  public slots:
     // Frame caption and window title from the document.
     void RefreshFromDocument();
     void RunOption();
@@ -38,11 +38,11 @@ public slots:
     void ShowMoves();
     void ShowAbout();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     void BuildMenus();
     QAction* AddItem(QMenu* menu, const QString& caption, const char* name,
                      const QKeySequence& shortcut = {});

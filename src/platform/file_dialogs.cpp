@@ -11,7 +11,7 @@ std::optional<QString> Run(QWidget* parent, const FileDialogRequest& request, bo
     QFileDialog dialog(parent, request.title, request.initialFolder, ToQtFilter(request.filter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save || !request.mustExist ? QFileDialog::AnyFile
-                                                   : QFileDialog::ExistingFile);
+                                                  : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::ReadOnly, false);
     if (!request.defaultSuffix.isEmpty()) {
         dialog.setDefaultSuffix(request.defaultSuffix);

@@ -26,7 +26,7 @@ inline const QString kMoveListFilter =
 // Open and save dialogs; nothing when the user cancels. Tests give scripted
 // file names.
 class FileDialogs {
-public:
+  public:
     virtual ~FileDialogs() = default;
     virtual std::optional<QString> Open(QWidget* parent, const FileDialogRequest& request) = 0;
     virtual std::optional<QString> Save(QWidget* parent, const FileDialogRequest& request) = 0;
@@ -36,7 +36,7 @@ public:
 QString ToQtFilter(const QString& barFilter);
 
 class QtFileDialogs : public FileDialogs {
-public:
+  public:
     std::optional<QString> Open(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<QString> Save(QWidget* parent, const FileDialogRequest& request) override;
 };

@@ -12,7 +12,7 @@ enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 // Modal message boxes. Tests give scripted answers.
 class MessageBoxes {
-public:
+  public:
     virtual ~MessageBoxes() = default;
     virtual MessageAnswer Show(QWidget* parent, const QString& text, const QString& title,
                                MessageButtons buttons, MessageIcon icon) = 0;
@@ -22,7 +22,7 @@ public:
 inline const QString kMessageTitle = QStringLiteral("Tarrowby Message");
 
 class QtMessageBoxes : public MessageBoxes {
-public:
+  public:
     MessageAnswer Show(QWidget* parent, const QString& text, const QString& title,
                        MessageButtons buttons, MessageIcon icon) override;
 };

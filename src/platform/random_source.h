@@ -7,7 +7,7 @@ namespace tarrowby {
 // Draws numbers uniformly from [0, 1). The program uses one seeded from the
 // system's entropy; tests give a scripted sequence.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual double Draw() = 0;
 };
@@ -17,11 +17,11 @@ public:
 int DrawFromOneTo(RandomSource& source, int n);
 
 class SystemRandomSource : public RandomSource {
-public:
+  public:
     SystemRandomSource();
     double Draw() override;
 
-private:
+  private:
     std::mt19937_64 engine_;
     std::uniform_real_distribution<double> uniform_{0.0, 1.0};
 };

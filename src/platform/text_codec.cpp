@@ -31,7 +31,9 @@ std::optional<std::string> Cp1252Codec::ToStored(const QString& text) const {
     return bytes;
 }
 
-std::string ToNativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string ToNativePath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
 
 QString FromNativePath(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));

@@ -9,7 +9,7 @@ namespace tarrowby {
 
 // Converts between the files' 8-bit text and what the windows show.
 class TextCodec {
-public:
+  public:
     virtual ~TextCodec() = default;
     virtual QString ToDisplay(std::string_view bytes) const = 0;
     // Nothing when the text holds a character the files cannot store.
@@ -18,7 +18,7 @@ public:
 
 // Windows-1252, one-to-one over all 256 byte values.
 class Cp1252Codec : public TextCodec {
-public:
+  public:
     QString ToDisplay(std::string_view bytes) const override;
     std::optional<std::string> ToStored(const QString& text) const override;
 };
@@ -29,6 +29,8 @@ std::string ToNativePath(const QString& path);
 QString FromNativePath(const std::string& path);
 
 // A core reason (UTF-8) for a message box.
-inline QString FromReason(const std::string& reason) { return QString::fromStdString(reason); }
+inline QString FromReason(const std::string& reason) {
+    return QString::fromStdString(reason);
+}
 
 }  // namespace tarrowby

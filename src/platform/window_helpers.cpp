@@ -16,10 +16,10 @@ namespace tarrowby {
 namespace {
 
 class SelectAllFilter : public QObject {
-public:
+  public:
     using QObject::QObject;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::FocusIn) {
             auto* edit = static_cast<QLineEdit*>(watched);
@@ -34,6 +34,34 @@ protected:
     }
 };
 
+void MoveToCentre(QWidget* window) {
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        return;
+    }
+    const QRect area = screen->geometry();
+    const QSize size = window->frameGeometry().size();
+    window->move(area.x() + area.width() / 2 - size.width() / 2,
+                 area.y() + area.height() / 2 - size.height() / 2);
+}
+
+// Centres the window again when it is first shown, once its final size
+// (menu bar and frame included) is known.
+class CentreOnFirstShow : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            MoveToCentre(static_cast<QWidget*>(watched));
+            deleteLater();
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
 QFont Verdana(double points) {
     QFont font(QStringLiteral("Verdana"));
     font.setPointSizeF(points);
@@ -43,18 +71,13 @@ QFont Verdana(double points) {
 }  // namespace
 
 void CenterOnScreen(QWidget* window) {
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen) {
-        return;
-    }
-    window->adjustSize();
-    const QRect area = screen->geometry();
-    const QSize size = window->frameGeometry().size();
-    window->move(area.x() + area.width() / 2 - size.width() / 2,
-                 area.y() + area.height() / 2 - size.height() / 2);
+    MoveToCentre(window);
+    window->installEventFilter(new CentreOnFirstShow(window));
 }
 
-void SelectAllOnFocus(QLineEdit* edit) { edit->installEventFilter(new SelectAllFilter(edit)); }
+void SelectAllOnFocus(QLineEdit* edit) {
+    edit->installEventFilter(new SelectAllFilter(edit));
+}
 
 void ApplyLook(QWidget* window) {
     for (QPushButton* button : window->findChildren<QPushButton*>()) {

@@ -1,0 +1,347 @@
+#include "main_window/frm_main.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <filesystem>
+
+#include "document/federation_file.h"
+#include "fakes.h"
+#include "main_window/document_commands.h"
+
+namespace tarrowby {
+namespace {
+
+using ::tarrowby::testing::World;
+
+// One line per menu item, indented by depth: caption [objectName] shortcut.
+void DescribeMenu(const QList<QAction*>& actions, int depth, QStringList& lines) {
+    for (QAction* action : actions) {
+        QString line(depth * 2, QLatin1Char(' '));
+        if (action->isSeparator()) {
+            lines << line + QStringLiteral("-");
+            continue;
+        }
+        const QString name = action->menu() ? action->menu()->objectName() : action->objectName();
+        line += action->text() + QStringLiteral(" [") + name + QStringLiteral("]");
+        if (!action->shortcut().isEmpty()) {
+            line += QLatin1Char(' ') + action->shortcut().toString(QKeySequence::PortableText);
+        }
+        lines << line;
+        EXPECT_TRUE(action->isEnabled()) << line.toStdString();
+        if (action->menu()) {
+            DescribeMenu(action->menu()->actions(), depth + 1, lines);
+        }
+    }
+}
+
+QString Caption(frmMain& window) {
+    return window.findChild<QGroupBox*>(QStringLiteral("Frame1"))->title();
+}
+
+void Trigger(frmMain& window, const char* name) {
+    QAction* action = window.findChild<QAction*>(QString::fromLatin1(name));
+    ASSERT_NE(action, nullptr) << name;
+    action->trigger();
+}
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    World world;
+    frmMain window{world.doc, world.session, world.services};
+
+    void AddWrestler(const std::string& name) {
+        WrestlerRecord w;
+        w.Name = name;
+        ASSERT_TRUE(world.doc.AddWrestler(w).ok());
+        world.doc.Modified = true;
+    }
+
+    void ExpectSaveQuestion(size_t call) {
+        ASSERT_GT(world.messages.calls.size(), call);
+        const testing::MessageCall& asked = world.messages.calls[call];
+        EXPECT_EQ(asked.text, "Do you want to save changes?");
+        EXPECT_EQ(asked.title, "Save Changes");
+        EXPECT_EQ(asked.buttons, MessageButtons::YesNoCancel);
+        EXPECT_EQ(asked.icon, MessageIcon::Question);
+    }
+};
+
+TEST_F(MainWindowTest, StartsWithTheCaptionAndTheEightCommandEntries) {
+    EXPECT_EQ(Caption(window), "New Federation (New Fed)");
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("lstFed"));
+    ASSERT_NE(list, nullptr);
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i) {
+        entries << list->item(i)->text();
+        EXPECT_FALSE(list->item(i)->isSelected());
+    }
+    EXPECT_EQ(entries,
+              QStringList({"Edit Fed", "Edit Wrestler", "Edit Tag Teams", "Edit Titles",
+                           "Edit Referees", "Edit Commentators", "Book Card", "Rankings"}));
+    auto* run = window.findChild<QPushButton*>(QStringLiteral("Command1"));
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->text(), "Run Option");
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(window.windowTitle(), "Tarrowby[*]");
+}
+
+TEST_F(MainWindowTest, HasTheWholeMenuBar) {
+    QStringList lines;
+    DescribeMenu(window.menuBar()->actions(), 0, lines);
+    EXPECT_EQ(lines.join('\n').toStdString(),
+              QStringList({
+                              "&File [mnuFile]",
+                              "  New [mnuFile_New] Ctrl+N",
+                              "  -",
+                              "  &Open [mnuFile_Open] Ctrl+O",
+                              "  &Save [mnuFile_Save] Ctrl+S",
+                              "  Save &As [mnuFile_SaveAs]",
+                              "  -",
+                              "  &Exit [mnuFile_Exit]",
+                              "&Database [mnuDatabase]",
+                              "  &Moves [mnuDatabase_Moves] Ctrl+M",
+                              "  &Commentary [mnuDatabase_Commentary]",
+                              "  &Gimmicks [mnuDatabase_Gimmicks] Ctrl+G",
+                              "  &Arenas [mnuDatabase_Arenas]",
+                              "F&ed [mnuFed]",
+                              "  &Fed Options [mnuFed_FedOptions]",
+                              "  -",
+                              "  &Edit [mnuFed_Edit]",
+                              "    &Wrestlers [mnuFed_Wrestlers] Ctrl+W",
+                              "    &Teams [mnuFed_Teams] Ctrl+T",
+                              "    T&itles [mnuFed_Titles]",
+                              "    &Commentators [mnuFed_Commentators]",
+                              "    &Referees [mnuFed_Referees]",
+                              "  -",
+                              "  &Book Card [mnuFed_BookCard] Ctrl+B",
+                              "  &Rankings [mnuFed_Rankings]",
+                              "&Help [mnuHelp]",
+                              "  &Help [mnuHelp_Help]",
+                              "  -",
+                              "  &About [mnuHelp_About]",
+                          })
+                  .join('\n')
+                  .toStdString());
+}
+
+TEST_F(MainWindowTest, EntriesAndItemsWithoutAnActionDoNothing) {
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("lstFed"));
+    auto* run = window.findChild<QPushButton*>(QStringLiteral("Command1"));
+    run->click();  // no selection
+    for (const char* entry : {"Edit Tag Teams", "Edit Referees", "Edit Commentators", "Rankings"}) {
+        QListWidgetItem* item = list->findItems(QString::fromLatin1(entry), Qt::MatchExactly)[0];
+        list->setCurrentItem(item);
+        run->click();
+        emit list->itemDoubleClicked(item);
+    }
+    for (const char* name : {"mnuFile_SaveAs", "mnuDatabase_Commentary", "mnuDatabase_Gimmicks",
+                             "mnuDatabase_Arenas", "mnuFed_Teams", "mnuFed_Commentators",
+                             "mnuFed_Referees", "mnuFed_Rankings", "mnuHelp_Help"}) {
+        Trigger(window, name);
+    }
+    EXPECT_TRUE(world.messages.calls.empty());
+    EXPECT_TRUE(world.dialogs.calls.empty());
+    EXPECT_EQ(QApplication::topLevelWidgets().count(&window), 1);
+    EXPECT_FALSE(world.doc.Modified);
+}
+
+TEST_F(MainWindowTest, IsShownCentredOnTheScreen) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect screen = window.screen()->geometry();
+    const QRect frame = window.frameGeometry();
+    EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 2);
+    EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 2);
+    window.close();
+}
+
+TEST_F(MainWindowTest, AboutShowsTheBoxOnce) {
+    Trigger(window, "mnuHelp_About");
+    Trigger(window, "mnuHelp_About");
+    QList<QDialog*> boxes = window.findChildren<QDialog*>(QStringLiteral("frmAbout"));
+    ASSERT_EQ(boxes.size(), 1);
+    QDialog* about = boxes[0];
+    EXPECT_EQ(about->windowTitle(), "About...");
+    EXPECT_FALSE(about->windowFlags() & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(about->windowFlags() & Qt::WindowMinimizeButtonHint);
+    auto* logo = about->findChild<QLabel*>(QStringLiteral("Picture1"));
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->pixmap().size(), QSize(100, 90));
+    EXPECT_EQ(logo->pixmap().toImage().pixelColor(1, 1), QColor(Qt::black));
+    EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), "Version: Beta .01");
+    about->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(about->isHidden());
+}
+
+// Closing with unsaved changes, for each answer to the save question.
+struct CloseCase {
+    const char* name;
+    bool modified;
+    std::vector<MessageAnswer> answers;
+    std::vector<std::optional<std::string>> dialogFiles;  // relative to the program folder
+    bool closes;
+    bool savedFile;
+    friend void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ClosingTest : public MainWindowTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(ClosingTest, AsksAndSavesOnlyAsAnswered) {
+    const CloseCase& c = GetParam();
+    if (c.modified) {
+        AddWrestler("Changed");
+    }
+    for (MessageAnswer answer : c.answers) {
+        world.messages.answers.push_back(answer);
+    }
+    for (const auto& file : c.dialogFiles) {
+        world.dialogs.answers.push_back(file ? std::optional(world.Path(*file)) : std::nullopt);
+    }
+    window.show();
+    EXPECT_EQ(window.close(), c.closes);
+    EXPECT_EQ(window.isVisible(), !c.closes);
+    if (c.modified) {
+        ExpectSaveQuestion(0);
+    } else {
+        EXPECT_TRUE(world.messages.calls.empty());
+    }
+    EXPECT_EQ(std::filesystem::exists(world.dir.File("saved.tbf")), c.savedFile);
+    EXPECT_EQ(world.doc.Modified, c.modified && !c.savedFile);
+    EXPECT_EQ(world.doc.WrestlerCount(), c.modified ? 1 : 0);
+    world.ExpectAllAnswered();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClosingTest,
+    ::testing::Values(
+        CloseCase{"Unmodified", false, {}, {}, true, false},
+        CloseCase{"Cancel", true, {MessageAnswer::Cancel}, {}, false, false},
+        CloseCase{"No", true, {MessageAnswer::No}, {}, true, false},
+        CloseCase{"YesThenSaved", true, {MessageAnswer::Yes}, {"saved.tbf"}, true, true},
+        CloseCase{
+            "YesThenDialogCancelled", true, {MessageAnswer::Yes}, {std::nullopt}, false, false},
+        CloseCase{"YesThenSaveFails",
+                  true,
+                  {MessageAnswer::Yes, MessageAnswer::Ok},
+                  {"missing/saved.tbf"},
+                  false,
+                  false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, NewAsksBeforeDroppingChanges) {
+    AddWrestler("Changed");
+    world.doc.Fed(1).Name = "Extreme";
+    world.messages.answers = {MessageAnswer::Cancel};
+    Trigger(window, "mnuFile_New");
+    ExpectSaveQuestion(0);
+    EXPECT_EQ(world.doc.WrestlerCount(), 1);
+    EXPECT_TRUE(world.doc.Modified);
+
+    world.messages.answers = {MessageAnswer::No};
+    Trigger(window, "mnuFile_New");
+    EXPECT_EQ(world.doc.WrestlerCount(), 0);
+    EXPECT_FALSE(world.doc.Modified);
+    EXPECT_EQ(Caption(window), "New Federation (New Fed)");
+    world.ExpectAllAnswered();
+}
+
+TEST_F(MainWindowTest, NewThenSaveAsksForANameOnlyOnce) {
+    Trigger(window, "mnuFile_New");
+    AddWrestler("Al");
+    world.dialogs.answers = {world.Path("fed.tbf")};
+    Trigger(window, "mnuFile_Save");
+    ASSERT_EQ(world.dialogs.calls.size(), 1u);
+    const testing::DialogCall& asked = world.dialogs.calls[0];
+    EXPECT_TRUE(asked.save);
+    EXPECT_EQ(asked.request.title, "Save Fed..");
+    EXPECT_EQ(asked.request.filter, "Fed Files (*.tbf)|*.tbf|All Files (*.*)|*.*");
+    EXPECT_EQ(asked.request.initialFolder, QString::fromStdString(world.dir.path()));
+    EXPECT_EQ(asked.request.fileName, "");
+    EXPECT_TRUE(asked.request.hideReadOnly);
+    EXPECT_EQ(world.doc.FedPath, world.dir.File("fed.tbf"));
+    EXPECT_FALSE(world.doc.Modified);
+    EXPECT_EQ(window.windowTitle(), "fed.tbf[*] - Tarrowby");
+
+    world.doc.Wrestler(1).Name = "Al Again";
+    world.doc.Modified = true;
+    Trigger(window, "mnuFile_Save");
+    EXPECT_EQ(world.dialogs.calls.size(), 1u);
+    FederationDocument reread;
+    ASSERT_TRUE(LoadFederationFile(reread, world.doc.FedPath).ok());
+    EXPECT_EQ(reread.Wrestler(1).Name, "Al Again");
+    EXPECT_TRUE(window.close());  // saved, so nothing to ask
+}
+
+TEST_F(MainWindowTest, AFailedSaveKeepsEverythingAndTellsWhy) {
+    const std::string path = world.dir.File("fed.tbf");
+    testing::WriteFile(path, "old contents");
+    world.doc.FedPath = world.dir.File("fed.tbf/inside");  // a file where a folder should be
+    AddWrestler("Al");
+    world.messages.answers = {MessageAnswer::Ok};
+    Trigger(window, "mnuFile_Save");
+    ASSERT_EQ(world.messages.calls.size(), 1u);
+    EXPECT_TRUE(world.messages.calls[0].text.startsWith("The federation was not saved to " +
+                                                        QString::fromStdString(world.doc.FedPath)))
+        << world.messages.calls[0].text.toStdString();
+    EXPECT_EQ(world.messages.calls[0].icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(world.doc.Modified);
+    EXPECT_EQ(world.doc.FedPath, world.dir.File("fed.tbf/inside"));
+    EXPECT_EQ(testing::ReadFile(path), "old contents");
+}
+
+TEST_F(MainWindowTest, OpenLoadsTheChosenFile) {
+    world.dialogs.answers = {QString::fromStdString(testing::FixturePath("other_means.tbf"))};
+    Trigger(window, "mnuFile_Open");
+    ASSERT_EQ(world.dialogs.calls.size(), 1u);
+    EXPECT_FALSE(world.dialogs.calls[0].save);
+    EXPECT_EQ(world.dialogs.calls[0].request.title, "Open Fed..");
+    EXPECT_EQ(world.dialogs.calls[0].request.filter, kFedFilter);
+    EXPECT_EQ(world.doc.WrestlerCount(), 2);
+    EXPECT_EQ(world.doc.FedPath, testing::FixturePath("other_means.tbf"));
+    EXPECT_FALSE(world.doc.Modified);
+    EXPECT_EQ(Caption(window), "Extreme (XW)");
+}
+
+TEST_F(MainWindowTest, OpenThatIsCancelledOrFailsChangesNothing) {
+    AddWrestler("Kept");
+    world.doc.FedPath = "/kept.tbf";
+    const std::string bad = world.dir.File("bad.tbf");
+    testing::WriteFile(bad, "1\r\n\"only\",\"two\"\r\n");
+    world.messages.answers = {MessageAnswer::No, MessageAnswer::No, MessageAnswer::Ok};
+    world.dialogs.answers = {std::nullopt, QString::fromStdString(bad)};
+    Trigger(window, "mnuFile_Open");  // cancelled
+    Trigger(window, "mnuFile_Open");  // fails
+    ASSERT_EQ(world.messages.calls.size(), 3u);
+    ExpectSaveQuestion(0);
+    ExpectSaveQuestion(1);
+    EXPECT_TRUE(world.messages.calls[2].text.startsWith("Cannot open bad.tbf."))
+        << world.messages.calls[2].text.toStdString();
+    EXPECT_TRUE(world.messages.calls[2].text.contains("ends inside federation record 1"));
+    EXPECT_EQ(world.messages.calls[2].title, kMessageTitle);
+    EXPECT_EQ(world.doc.WrestlerCount(), 1);
+    EXPECT_EQ(world.doc.FedPath, "/kept.tbf");
+    EXPECT_TRUE(world.doc.Modified);
+    EXPECT_EQ(Caption(window), "New Federation (New Fed)");
+    world.ExpectAllAnswered();
+}
+
+TEST_F(MainWindowTest, OpenStopsWhenTheQuestionIsCancelled) {
+    AddWrestler("Kept");
+    world.messages.answers = {MessageAnswer::Cancel};
+    Trigger(window, "mnuFile_Open");
+    EXPECT_TRUE(world.dialogs.calls.empty());
+    EXPECT_EQ(world.doc.WrestlerCount(), 1);
+}
+
+}  // namespace
+}  // namespace tarrowby
