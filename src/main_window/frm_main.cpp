@@ -10,6 +10,7 @@
 
 #include "main_window/document_commands.h"
 #include "main_window/frm_about.h"
+#include "movelists/frm_moves.h"
 #include "platform/window_helpers.h"
 
 namespace tarrowby {
@@ -158,7 +159,14 @@ void frmMain::ShowRoster(const QString& /*kind*/) {}
 
 void frmMain::BookCard() {}
 
-void frmMain::ShowMoves() {}
+void frmMain::ShowMoves() {
+    if (!moves_) {
+        auto* editor = new frmMoves(services_, this);
+        moves_ = editor;
+        editor->Load();
+    }
+    Present(moves_);
+}
 
 void frmMain::ShowAbout() {
     if (!about_) {

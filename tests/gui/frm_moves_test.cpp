@@ -1,0 +1,183 @@
+#include "movelists/frm_moves.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <filesystem>
+
+#include "fakes.h"
+#include "main_window/frm_main.h"
+
+namespace tarrowby {
+namespace {
+
+using ::tarrowby::testing::ReadFile;
+using ::tarrowby::testing::World;
+using ::tarrowby::testing::WriteFile;
+
+class MoveEditorTest : public ::testing::Test {
+  protected:
+    World world;
+    frmMain main{world.doc, world.session, world.services};
+
+    // Opens the editor from Database > Moves, answering the dialog with `file`.
+    frmMoves* Open(std::optional<std::string> file) {
+        world.dialogs.answers.push_back(file ? std::optional(world.Path(*file)) : std::nullopt);
+        main.findChild<QAction*>(QStringLiteral("mnuDatabase_Moves"))->trigger();
+        auto* editor = main.findChild<frmMoves*>(QStringLiteral("frmMoves"));
+        EXPECT_NE(editor, nullptr);
+        return editor;
+    }
+
+    static QLineEdit* Edit(frmMoves* e, const char* n) {
+        return e->findChild<QLineEdit*>(QString::fromLatin1(n));
+    }
+    static QPushButton* Button(frmMoves* e, const char* n) {
+        return e->findChild<QPushButton*>(QString::fromLatin1(n));
+    }
+    static QStringList Moves(frmMoves* e) {
+        auto* list = e->findChild<QListWidget*>(QStringLiteral("List1"));
+        QStringList moves;
+        for (int i = 0; i < list->count(); ++i) {
+            moves << list->item(i)->text();
+        }
+        return moves;
+    }
+    static void AddMove(frmMoves* e, const QString& text) {
+        Edit(e, "txtMove")->setText(text);
+        Button(e, "cmdAdd")->click();
+    }
+};
+
+TEST_F(MoveEditorTest, OpensEditsAndSavesAFileByteForByte) {
+    const std::string path = world.dir.File("power.tbm");
+    WriteFile(path, "Power\r\nm1\r\nm2\r\n");
+    frmMoves* editor = Open("power.tbm");
+    ASSERT_EQ(world.dialogs.calls.size(), 1u);
+    const FileDialogRequest& asked = world.dialogs.calls[0].request;
+    EXPECT_FALSE(world.dialogs.calls[0].save);
+    EXPECT_EQ(asked.title, "Open Movelist...");
+    EXPECT_EQ(asked.filter, "Move Lists (*.tbm)|*.tbm|All Files (*.*)|*.*");
+    EXPECT_EQ(asked.initialFolder, QString::fromStdString(world.dir.path()));
+    EXPECT_FALSE(asked.mustExist);
+    EXPECT_TRUE(asked.hideReadOnly);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(Edit(editor, "Text1")->text(), "Power");
+    EXPECT_EQ(Moves(editor), QStringList({"m1", "m2"}));
+    EXPECT_EQ(editor->MovePath(), world.Path("power.tbm"));
+
+    WriteFile(path, "Power\nm1\nm2");  // saving rewrites it in the program's own form
+    Button(editor, "cmdSave")->click();
+    EXPECT_EQ(ReadFile(path), "Power\r\nm1\r\nm2\r\n");
+    QApplication::processEvents();
+    EXPECT_EQ(main.findChild<frmMoves*>(), nullptr);  // closed
+}
+
+TEST_F(MoveEditorTest, ANewNameStartsANewList) {
+    frmMoves* editor = Open("new.tbm");
+    EXPECT_EQ(Edit(editor, "Text1")->text(), "");
+    EXPECT_TRUE(Moves(editor).isEmpty());
+    Edit(editor, "Text1")->setText(QStringLiteral("High Flyer"));
+    AddMove(editor, QStringLiteral("#A flies at #R, and misses!"));
+    AddMove(editor, QStringLiteral(""));     // nothing to add
+    AddMove(editor, QStringLiteral("   "));  // spaces only
+    EXPECT_EQ(Edit(editor, "txtMove")->text(), "   ");
+    AddMove(editor, QStringLiteral("\"Caf\u00E9\" splash by #A"));
+    EXPECT_EQ(Edit(editor, "txtMove")->text(), "");
+    Button(editor, "cmdSave")->click();
+    EXPECT_EQ(ReadFile(world.dir.File("new.tbm")),
+              "High Flyer\r\n#A flies at #R, and misses!\r\n\"Caf\xE9\" splash by #A\r\n");
+}
+
+TEST_F(MoveEditorTest, RemoveTakesOutOnlyTheSelectedMove) {
+    WriteFile(world.dir.File("list.tbm"), "S\r\na\r\nb\r\nc\r\n");
+    frmMoves* editor = Open("list.tbm");
+    auto* list = editor->findChild<QListWidget*>(QStringLiteral("List1"));
+    Button(editor, "cmdRemove")->click();  // nothing selected
+    EXPECT_EQ(Moves(editor), QStringList({"a", "b", "c"}));
+    list->setCurrentRow(1);
+    Button(editor, "cmdRemove")->click();
+    EXPECT_EQ(Moves(editor), QStringList({"a", "c"}));
+}
+
+TEST_F(MoveEditorTest, CancelLeavesTheFileAlone) {
+    WriteFile(world.dir.File("list.tbm"), "S\r\na\r\n");
+    frmMoves* editor = Open("list.tbm");
+    AddMove(editor, QStringLiteral("b"));
+    Button(editor, "cmdCancel")->click();
+    EXPECT_EQ(ReadFile(world.dir.File("list.tbm")), "S\r\na\r\n");
+}
+
+TEST_F(MoveEditorTest, WithoutAFileSaveAsksForOne) {
+    frmMoves* editor = Open(std::nullopt);
+    AddMove(editor, QStringLiteral("m1"));
+    world.dialogs.answers = {std::nullopt};
+    Button(editor, "cmdSave")->click();  // cancelled: stays open, writes nothing
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(Moves(editor), QStringList({"m1"}));
+    ASSERT_EQ(world.dialogs.calls.size(), 2u);
+    EXPECT_TRUE(world.dialogs.calls[1].save);
+    EXPECT_EQ(world.dialogs.calls[1].request.title, "Open Movelist...");
+    EXPECT_EQ(world.dialogs.calls[1].request.filter, kMoveListFilter);
+
+    world.dialogs.answers = {world.Path("chosen.tbm")};
+    Button(editor, "cmdSave")->click();
+    EXPECT_EQ(ReadFile(world.dir.File("chosen.tbm")), "\r\nm1\r\n");
+    world.ExpectAllAnswered();
+}
+
+TEST_F(MoveEditorTest, AFailedSaveKeepsTheWindowAndWhatWasTyped) {
+    frmMoves* editor = Open("missing/list.tbm");
+    AddMove(editor, QStringLiteral("m1"));
+    world.messages.answers = {MessageAnswer::Ok};
+    Button(editor, "cmdSave")->click();
+    ASSERT_EQ(world.messages.calls.size(), 1u);
+    EXPECT_TRUE(world.messages.calls[0].text.startsWith("The move list was not saved to " +
+                                                        world.Path("missing/list.tbm")))
+        << world.messages.calls[0].text.toStdString();
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(Moves(editor), QStringList({"m1"}));
+    EXPECT_EQ(editor->MovePath(), world.Path("missing/list.tbm"));
+}
+
+TEST_F(MoveEditorTest, AnUnreadableFileIsReportedAndNeverSilentlyReplaced) {
+    std::filesystem::create_directory(world.dir.File("folder.tbm"));
+    world.messages.answers = {MessageAnswer::Ok};
+    frmMoves* editor = Open("folder.tbm");
+    ASSERT_EQ(world.messages.calls.size(), 1u);
+    EXPECT_TRUE(world.messages.calls[0].text.startsWith("The move list could not be read."));
+    EXPECT_EQ(world.messages.calls[0].title, kMessageTitle);
+    EXPECT_EQ(editor->MovePath(), "");
+    world.dialogs.answers = {std::nullopt};
+    Button(editor, "cmdSave")->click();
+    EXPECT_TRUE(world.dialogs.calls.back().save);  // asks, never writes over it
+    EXPECT_TRUE(std::filesystem::is_directory(world.dir.File("folder.tbm")));
+}
+
+TEST_F(MoveEditorTest, TextTheFileCannotStoreIsRefusedByName) {
+    frmMoves* editor = Open("new.tbm");
+    world.messages.answers = {MessageAnswer::Ok, MessageAnswer::Ok};
+    AddMove(editor, QStringLiteral("#A \u2603 #R"));
+    EXPECT_TRUE(Moves(editor).isEmpty());
+    EXPECT_EQ(world.messages.calls.at(0).text,
+              QStringLiteral("The move holds \"\u2603\", which a move list file cannot store. "
+                             "Please remove it."));
+    Edit(editor, "Text1")->setText(QStringLiteral("\u0141odz"));
+    Button(editor, "cmdSave")->click();
+    EXPECT_TRUE(world.messages.calls.at(1).text.startsWith("The style holds \"\u0141\""));
+    EXPECT_FALSE(std::filesystem::exists(world.dir.File("new.tbm")));
+    EXPECT_TRUE(editor->isVisible());
+}
+
+TEST_F(MoveEditorTest, OpeningAgainBringsTheSameWindowForward) {
+    frmMoves* first = Open("a.tbm");
+    main.findChild<QAction*>(QStringLiteral("mnuDatabase_Moves"))->trigger();
+    EXPECT_EQ(main.findChildren<frmMoves*>().size(), 1);
+    EXPECT_EQ(main.findChild<frmMoves*>(), first);
+    EXPECT_EQ(world.dialogs.calls.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tarrowby
