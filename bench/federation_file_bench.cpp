@@ -5,9 +5,9 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <string>
 
+#include "compare.h"
 #include "document/federation_file.h"
 #include "platform/file_system.h"
 
@@ -48,34 +48,10 @@ LargestFederation& Largest() {
     return largest;
 }
 
-double Seconds(const std::chrono::steady_clock::time_point& start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Times `floor` and `measured` alternately in every iteration, so the ratio
-// compares them under the same conditions.
-template <class Floor, class Measured>
-void Compare(benchmark::State& state, Floor floor, Measured measured) {
-    double floorSeconds = 0;
-    double measuredSeconds = 0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        floor();
-        floorSeconds += Seconds(start);
-        start = std::chrono::steady_clock::now();
-        measured();
-        measuredSeconds += Seconds(start);
-    }
-    state.counters["floor_ms"] =
-        benchmark::Counter(floorSeconds * 1000, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = measuredSeconds / floorSeconds;
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Largest().bytes.size()));
-}
-
 void BM_LoadLargest(benchmark::State& state) {
     LargestFederation& largest = Largest();
     Compare(
-        state,
+        state, largest.bytes.size(),
         [&] {
             std::string bytes;
             benchmark::DoNotOptimize(ReadWholeFile(largest.path, bytes));
@@ -93,7 +69,8 @@ BENCHMARK(BM_LoadLargest)->Unit(benchmark::kMillisecond);
 void BM_SaveLargest(benchmark::State& state) {
     LargestFederation& largest = Largest();
     Compare(
-        state, [&] { benchmark::DoNotOptimize(WriteFileAtomically(largest.path, largest.bytes)); },
+        state, largest.bytes.size(),
+        [&] { benchmark::DoNotOptimize(WriteFileAtomically(largest.path, largest.bytes)); },
         [&] {
             if (!SaveFederationFile(largest.doc, largest.path).ok()) {
                 state.SkipWithError("save failed");

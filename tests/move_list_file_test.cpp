@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-
 #include "test_support.h"
 
 namespace tarrowby {
@@ -89,20 +87,7 @@ TEST(MoveListFile, ALineBreakInsideAMoveIsRefused) {
     EXPECT_EQ(testing::ReadFile(path), "old");
 }
 
-class CountingRandom : public RandomSource {
-  public:
-    explicit CountingRandom(std::deque<double> draws) : draws_(std::move(draws)) {}
-    double Draw() override {
-        ++drawn;
-        double r = draws_.front();
-        draws_.pop_front();
-        return r;
-    }
-    int drawn = 0;
-
-  private:
-    std::deque<double> draws_;
-};
+using CountingRandom = ::tarrowby::testing::ScriptedRandom;
 
 TEST(PickRandomMove, OneDrawPicksFloorOfRTimesCountPlusOne) {
     TempDir dir;
@@ -152,7 +137,7 @@ TEST(PickRandomMove, EveryMoveComesUpAboutEquallyOften) {
 TEST(PickRandomMove, FailsWithoutMovesAndTakesNoDraw) {
     TempDir dir;
     WriteFile(dir.File("style_only.tbm"), "Style\r\n\r\n");
-    CountingRandom random({});
+    CountingRandom random;
     std::string move = "unchanged";
     struct Case {
         std::string path;

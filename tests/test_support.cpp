@@ -1,5 +1,6 @@
 #include "test_support.h"
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -46,6 +47,17 @@ std::string FixturePath(const std::string& name) {
 
 std::string Fixture(const std::string& name) {
     return ReadFile(FixturePath(name));
+}
+
+double ScriptedRandom::Draw() {
+    ++drawn;
+    if (draws.empty()) {
+        ADD_FAILURE() << "more random draws than scripted";
+        return 0.0;
+    }
+    double r = draws.front();
+    draws.pop_front();
+    return r;
 }
 
 std::string CrLf(std::initializer_list<std::string> lines) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <string>
+
+#include "platform/random_source.h"
 
 namespace tarrowby::testing {
 
@@ -23,6 +26,17 @@ std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string Fixture(const std::string& name);  // the fixture's bytes
 std::string FixturePath(const std::string& name);
+
+// Gives the draws it was handed, in order; a draw beyond them fails the test.
+class ScriptedRandom : public RandomSource {
+  public:
+    ScriptedRandom() = default;
+    explicit ScriptedRandom(std::deque<double> d) : draws(std::move(d)) {}
+    double Draw() override;
+
+    std::deque<double> draws;
+    int drawn = 0;
+};
 
 // Joins lines with CR LF after each.
 std::string CrLf(std::initializer_list<std::string> lines);

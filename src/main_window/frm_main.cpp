@@ -10,6 +10,7 @@
 
 #include "main_window/document_commands.h"
 #include "main_window/frm_about.h"
+#include "match/frm_one_on_one.h"
 #include "movelists/frm_moves.h"
 #include "platform/window_helpers.h"
 
@@ -157,7 +158,19 @@ void frmMain::RunOption() {
 void frmMain::ShowFedOptions() {}
 void frmMain::ShowRoster(const QString& /*kind*/) {}
 
-void frmMain::BookCard() {}
+void frmMain::BookCard() {
+    if (doc_.WrestlerCount() < 2) {
+        services_.messages.Show(this, QStringLiteral("Not Enough Wrestlers!!"), kMessageTitle,
+                                MessageButtons::Ok, MessageIcon::Information);
+        return;
+    }
+    if (!matchCard_) {
+        auto* card = new frmOneOnOne(doc_, services_, this);
+        connect(card, &frmOneOnOne::matchPlayed, this, &frmMain::RefreshFromDocument);
+        matchCard_ = card;
+    }
+    Present(matchCard_);
+}
 
 void frmMain::ShowMoves() {
     if (!moves_) {

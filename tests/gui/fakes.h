@@ -70,24 +70,6 @@ class ScriptedFileDialogs : public FileDialogs {
     }
 };
 
-// Gives the draws it was handed, in order.
-class ScriptedRandom : public RandomSource {
-  public:
-    double Draw() override {
-        ++drawn;
-        if (draws.empty()) {
-            ADD_FAILURE() << "more random draws than scripted";
-            return 0.0;
-        }
-        double r = draws.front();
-        draws.pop_front();
-        return r;
-    }
-
-    std::deque<double> draws;
-    int drawn = 0;
-};
-
 // Everything a window needs, with scripted services and a temporary
 // program folder.
 struct World {

@@ -1,0 +1,258 @@
+#include "match/frm_one_on_one.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <filesystem>
+
+#include "document/federation_file.h"
+#include "fakes.h"
+#include "main_window/frm_main.h"
+
+namespace tarrowby {
+namespace {
+
+using ::tarrowby::testing::Fixture;
+using ::tarrowby::testing::ReadFile;
+using ::tarrowby::testing::World;
+using ::tarrowby::testing::WriteFile;
+
+QStringList Items(QComboBox* box) {
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i) {
+        items << box->itemText(i);
+    }
+    return items;
+}
+
+class MatchCardTest : public ::testing::Test {
+  protected:
+    World world;
+    frmMain main{world.doc, world.session, world.services};
+
+    void SetUp() override {
+        for (const char* list : {"power.tbm", "flyer.tbm"}) {
+            WriteFile(world.dir.File(list), Fixture(list));
+        }
+    }
+
+    void AddWrestler(const std::string& name, const std::string& list = "power.tbm") {
+        WrestlerRecord w;
+        w.Name = name;
+        w.MoveListPath = world.dir.File(list);
+        ASSERT_TRUE(world.doc.AddWrestler(w).ok());
+    }
+
+    frmOneOnOne* Card() { return main.findChild<frmOneOnOne*>(QStringLiteral("frmOneOnOne")); }
+
+    frmOneOnOne* BookCard() {
+        main.findChild<QAction*>(QStringLiteral("mnuFed_BookCard"))->trigger();
+        return Card();
+    }
+
+    template <class W>
+    W* In(frmOneOnOne* card, const char* name) {
+        W* widget = card->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    void ClickOk(frmOneOnOne* card) {
+        In<QPushButton>(card, "Command1")->click();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(MatchCardTest, BelowTwoWrestlersEveryWayInSaysSo) {
+    AddWrestler("Only");
+    auto* list = main.findChild<QListWidget*>(QStringLiteral("lstFed"));
+    list->setCurrentItem(list->findItems(QStringLiteral("Book Card"), Qt::MatchExactly)[0]);
+    world.messages.answers = {MessageAnswer::Ok, MessageAnswer::Ok};
+    EXPECT_EQ(BookCard(), nullptr);
+    main.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    ASSERT_EQ(world.messages.calls.size(), 2u);
+    for (const testing::MessageCall& call : world.messages.calls) {
+        EXPECT_EQ(call.text, "Not Enough Wrestlers!!");
+        EXPECT_EQ(call.title, "Tarrowby Message");
+        EXPECT_EQ(call.buttons, MessageButtons::Ok);
+        EXPECT_EQ(call.icon, MessageIcon::Information);
+    }
+    EXPECT_EQ(Card(), nullptr);
+}
+
+TEST_F(MatchCardTest, OpensWithTheFirstTwoWrestlers45MovesAndRandom) {
+    AddWrestler("A");
+    AddWrestler("B");
+    AddWrestler("C");
+    frmOneOnOne* card = BookCard();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_FALSE(card->isModal());
+    EXPECT_EQ(Items(In<QComboBox>(card, "cmbWres1")), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(In<QComboBox>(card, "cmbWres1")->currentText(), "A");
+    EXPECT_EQ(In<QComboBox>(card, "cmbWres2")->currentText(), "B");
+    EXPECT_EQ(In<QLineEdit>(card, "txtMoves")->text(), "45");
+    EXPECT_EQ(Items(In<QComboBox>(card, "cmbWinner")),
+              QStringList({"Random", "Wrestler 1", "Wrestler 2"}));
+    EXPECT_EQ(In<QComboBox>(card, "cmbWinner")->currentText(), "Random");
+    EXPECT_EQ(Items(In<QComboBox>(card, "cmbEnding")),
+              QStringList({"Double DQ", "DQ", "Finisher In Ring"}));
+    EXPECT_EQ(In<QComboBox>(card, "cmbEnding")->currentText(), "Finisher In Ring");
+    EXPECT_EQ(In<QGroupBox>(card, "fraOptions")->title(), "Match Options");
+    QLabel* vs = In<QLabel>(card, "lblVS");
+    EXPECT_EQ(vs->text(), "VS");
+    EXPECT_TRUE(vs->font().bold());
+    EXPECT_EQ(vs->font().pointSize(), 12);
+    EXPECT_TRUE(In<QPushButton>(card, "Command1")->isDefault());
+    EXPECT_EQ(In<QPushButton>(card, "Command2")->text(), "&Cancel");
+
+    BookCard();  // a second Book Card brings the same card forward
+    EXPECT_EQ(main.findChildren<frmOneOnOne*>().size(), 1);
+}
+
+struct BadCard {
+    const char* name;
+    const char* wrestler1;
+    const char* winner;
+    const char* moves;
+    QString message;
+    friend void PrintTo(const BadCard& c, std::ostream* os) { *os << c.name; }
+};
+
+class MatchCardChecks : public MatchCardTest, public ::testing::WithParamInterface<BadCard> {};
+
+TEST_P(MatchCardChecks, StartNoMatchAndKeepTheCardOpen) {
+    AddWrestler("A");
+    AddWrestler("B");
+    frmOneOnOne* card = BookCard();
+    In<QComboBox>(card, "cmbWres1")->setEditText(QString::fromUtf8(GetParam().wrestler1));
+    In<QComboBox>(card, "cmbWinner")->setEditText(QString::fromUtf8(GetParam().winner));
+    In<QLineEdit>(card, "txtMoves")->setText(QString::fromUtf8(GetParam().moves));
+    world.messages.answers = {MessageAnswer::Ok};
+    ClickOk(card);
+    ASSERT_EQ(world.messages.calls.size(), 1u);
+    EXPECT_EQ(world.messages.calls[0].text, GetParam().message);
+    EXPECT_EQ(world.messages.calls[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(Card(), card);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(world.random.drawn, 0);
+    EXPECT_FALSE(std::filesystem::exists(world.dir.File("match.html")));
+    EXPECT_FALSE(world.doc.Modified);
+}
+
+const QString kMovesMessage =
+    QStringLiteral("The number of moves must be a whole number from 1 to 32767.");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MatchCardChecks,
+    ::testing::Values(
+        BadCard{"UnknownWrestler", "Nobody", "Random", "45",
+                QStringLiteral("Wrestler 1 \"Nobody\" is not on the roster. Please pick a "
+                               "wrestler from the list.")},
+        BadCard{"WrongCase", "a", "Random", "45",
+                QStringLiteral("Wrestler 1 \"a\" is not on the roster. Please pick a wrestler "
+                               "from the list.")},
+        BadCard{"UnknownWinner", "A", "Wrestler 3", "45",
+                QStringLiteral("The winner must be Random, Wrestler 1 or Wrestler 2.")},
+        BadCard{"ZeroMoves", "A", "Random", "0", kMovesMessage},
+        BadCard{"TooManyMoves", "A", "Random", "32768", kMovesMessage},
+        BadCard{"NotANumber", "A", "Random", "lots", kMovesMessage},
+        BadCard{"Fraction", "A", "Random", "4.5", kMovesMessage},
+        BadCard{"Empty", "A", "Random", "", kMovesMessage}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MatchCardTest, TwoWrestlersOfOneNameResolveToTheFirst) {
+    AddWrestler("Twin");
+    AddWrestler("Twin", "flyer.tbm");
+    frmOneOnOne* card = BookCard();
+    In<QLineEdit>(card, "txtMoves")->setText(QStringLiteral("1"));
+    world.random.draws = {0.0, 0.0, 0.0};
+    world.messages.answers = {MessageAnswer::Ok};
+    ClickOk(card);
+    // The first Twin against himself: one win and one loss, the second untouched.
+    EXPECT_EQ(world.doc.Wrestler(1).Wins, "1");
+    EXPECT_EQ(world.doc.Wrestler(1).Losses, "1");
+    EXPECT_EQ(world.doc.Wrestler(2).Wins, "0");
+    EXPECT_EQ(world.doc.Wrestler(2).Losses, "0");
+    world.ExpectAllAnswered();
+}
+
+TEST_F(MatchCardTest, AMatchThatCannotCompleteSaysWhyAndChangesNothing) {
+    AddWrestler("A", "gone.tbm");
+    AddWrestler("B", "gone.tbm");
+    frmOneOnOne* card = BookCard();
+    world.random.draws = {0.0};
+    world.messages.answers = {MessageAnswer::Ok};
+    ClickOk(card);
+    ASSERT_EQ(world.messages.calls.size(), 1u);
+    EXPECT_TRUE(world.messages.calls[0].text.startsWith(
+        "The match was not completed: \"A\"'s move list " + world.Path("gone.tbm")))
+        << world.messages.calls[0].text.toStdString();
+    EXPECT_EQ(world.messages.calls[0].title, "Tarrowby Message");
+    EXPECT_EQ(world.messages.calls[0].icon, MessageIcon::Exclamation);
+    EXPECT_FALSE(world.doc.Modified);
+    EXPECT_EQ(Card(), card);
+}
+
+TEST_F(MatchCardTest, CancelClosesAndChangesNothing) {
+    AddWrestler("A");
+    AddWrestler("B");
+    frmOneOnOne* card = BookCard();
+    In<QPushButton>(card, "Command2")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(Card(), nullptr);
+    EXPECT_FALSE(world.doc.Modified);
+    EXPECT_EQ(world.random.drawn, 0);
+}
+
+TEST_F(MatchCardTest, NewClosesTheOpenCard) {
+    AddWrestler("A");
+    AddWrestler("B");
+    BookCard();
+    main.findChild<QAction*>(QStringLiteral("mnuFile_New"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(Card(), nullptr);
+}
+
+// Open a federation file, book a match, read the report, save the result.
+TEST_F(MatchCardTest, TheMainRoadEndToEnd) {
+    std::string fed = Fixture("main_road.tbf");
+    for (size_t at; (at = fed.find("@DIR@")) != std::string::npos;) {
+        fed.replace(at, 5, world.dir.path());
+    }
+    WriteFile(world.dir.File("league.tbf"), fed);
+    world.dialogs.answers = {world.Path("league.tbf")};
+    main.findChild<QAction*>(QStringLiteral("mnuFile_Open"))->trigger();
+    ASSERT_EQ(world.doc.WrestlerCount(), 2);
+
+    frmOneOnOne* card = BookCard();
+    ASSERT_NE(card, nullptr);
+    In<QLineEdit>(card, "txtMoves")->setText(QStringLiteral("3"));
+    world.random.draws = {0.2, 0.7, 0.6, 0.1, 0.4, 0.0, 0.3};
+    world.messages.answers = {MessageAnswer::Ok};
+    ClickOk(card);
+    ASSERT_EQ(world.messages.calls.size(), 1u);
+    EXPECT_EQ(world.messages.calls[0].text, "Match Complete!!!");
+    EXPECT_EQ(world.messages.calls[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(world.messages.calls[0].icon, MessageIcon::None);
+    EXPECT_EQ(Card(), nullptr);
+    EXPECT_EQ(ReadFile(world.dir.File("match.html")), Fixture("golden_match.html"));
+    EXPECT_TRUE(world.doc.Modified);
+    EXPECT_TRUE(main.isWindowModified());
+
+    main.findChild<QAction*>(QStringLiteral("mnuFile_Save"))->trigger();
+    EXPECT_FALSE(world.doc.Modified);
+    FederationDocument saved;
+    ASSERT_TRUE(LoadFederationFile(saved, world.doc.FedPath).ok());
+    EXPECT_EQ(saved.Wrestler(1).Wins, "5");
+    EXPECT_EQ(saved.Wrestler(2).Losses, "1");
+    world.ExpectAllAnswered();
+}
+
+}  // namespace
+}  // namespace tarrowby
