@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -169,7 +170,7 @@ TEST_F(MainWindowTest, AboutShowsTheBoxOnce) {
     Trigger(window, "mnuHelp_About");
     QList<QDialog*> boxes = window.findChildren<QDialog*>(QStringLiteral("frmAbout"));
     ASSERT_EQ(boxes.size(), 1);
-    QDialog* about = boxes[0];
+    QPointer<QDialog> about = boxes[0];
     EXPECT_EQ(about->windowTitle(), "About...");
     EXPECT_FALSE(about->windowFlags() & Qt::WindowSystemMenuHint);
     EXPECT_FALSE(about->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -179,8 +180,8 @@ TEST_F(MainWindowTest, AboutShowsTheBoxOnce) {
     EXPECT_EQ(logo->pixmap().toImage().pixelColor(1, 1), QColor(Qt::black));
     EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), "Version: Beta .01");
     about->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
-    QApplication::processEvents();
-    EXPECT_TRUE(about->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(about.isNull());  // closed and discarded
 }
 
 // Closing with unsaved changes, for each answer to the save question.

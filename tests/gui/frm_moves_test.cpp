@@ -71,7 +71,7 @@ TEST_F(MoveEditorTest, OpensEditsAndSavesAFileByteForByte) {
     WriteFile(path, "Power\nm1\nm2");  // saving rewrites it in the program's own form
     Button(editor, "cmdSave")->click();
     EXPECT_EQ(ReadFile(path), "Power\r\nm1\r\nm2\r\n");
-    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(main.findChild<frmMoves*>(), nullptr);  // closed
 }
 

@@ -64,7 +64,7 @@ class MatchCardTest : public ::testing::Test {
 
     void ClickOk(frmOneOnOne* card) {
         In<QPushButton>(card, "Command1")->click();
-        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 
@@ -204,7 +204,7 @@ TEST_F(MatchCardTest, CancelClosesAndChangesNothing) {
     AddWrestler("B");
     frmOneOnOne* card = BookCard();
     In<QPushButton>(card, "Command2")->click();
-    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Card(), nullptr);
     EXPECT_FALSE(world.doc.Modified);
     EXPECT_EQ(world.random.drawn, 0);
@@ -215,7 +215,7 @@ TEST_F(MatchCardTest, NewClosesTheOpenCard) {
     AddWrestler("B");
     BookCard();
     main.findChild<QAction*>(QStringLiteral("mnuFile_New"))->trigger();
-    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Card(), nullptr);
 }
 
