@@ -166,7 +166,7 @@ TEST(FederationFile, AQuoteInAFieldIsRefusedAndNothingIsWritten) {
     doc.Wrestler(1).Intro = "He says \"hi\"";
     Status status = SaveFederationFile(doc, path);
     ASSERT_FALSE(status.ok());
-    EXPECT_NE(status.reason().find("Wrestler 1, field Intro"), std::string::npos)
+    EXPECT_NE(status.reason().find("Wrestler 1 (Kept), field Intro"), std::string::npos)
         << status.reason();
     EXPECT_EQ(ReadFile(path), "old contents");
 }

@@ -29,11 +29,9 @@ class MatchReportTest : public ::testing::Test {
         for (const char* list : {"power.tbm", "flyer.tbm"}) {
             WriteFile(dir.File(list), Fixture(list));
         }
-        std::string fed = Fixture("main_road.tbf");
-        for (size_t at; (at = fed.find("@DIR@")) != std::string::npos;) {
-            fed.replace(at, 5, dir.path());
-        }
-        ASSERT_TRUE(ParseFederationFile(doc, fed, "main_road.tbf").ok());
+        ASSERT_TRUE(ParseFederationFile(doc, testing::FixtureIn("main_road.tbf", dir.path()),
+                                        "main_road.tbf")
+                        .ok());
         doc.Wrestler(1).Wins = "0";
         doc.Wrestler(1).Losses = "0";
     }

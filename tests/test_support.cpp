@@ -60,6 +60,14 @@ double ScriptedRandom::Draw() {
     return r;
 }
 
+std::string FixtureIn(const std::string& name, const std::string& folder) {
+    std::string bytes = Fixture(name);
+    for (size_t at; (at = bytes.find("@DIR@")) != std::string::npos;) {
+        bytes.replace(at, 5, folder);
+    }
+    return bytes;
+}
+
 std::string CrLf(std::initializer_list<std::string> lines) {
     std::string out;
     for (const std::string& line : lines) {

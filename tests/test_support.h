@@ -26,6 +26,8 @@ std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string Fixture(const std::string& name);  // the fixture's bytes
 std::string FixturePath(const std::string& name);
+// The fixture's bytes with every "@DIR@" replaced by `folder`.
+std::string FixtureIn(const std::string& name, const std::string& folder);
 
 // Gives the draws it was handed, in order; a draw beyond them fails the test.
 class ScriptedRandom : public RandomSource {

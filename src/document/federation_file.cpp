@@ -16,8 +16,9 @@ Status CheckNoQuotes(const std::vector<Record>& table,
     for (size_t i = 0; i < table.size(); ++i) {
         for (const FieldDef<Record>& field : fields) {
             if ((table[i].*field.member).find('"') != std::string::npos) {
-                return Status::Error(std::string(block) + " " + std::to_string(i + 1) + ", field " +
-                                     field.name +
+                const std::string& name = table[i].*fields[0].member;
+                return Status::Error(std::string(block) + " " + std::to_string(i + 1) + " (" +
+                                     Cp1252ToUtf8(name) + "), field " + field.name +
                                      ", holds a double quote, which a federation file cannot "
                                      "store; remove it and save again");
             }

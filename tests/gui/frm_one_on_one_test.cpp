@@ -221,11 +221,7 @@ TEST_F(MatchCardTest, NewClosesTheOpenCard) {
 
 // Open a federation file, book a match, read the report, save the result.
 TEST_F(MatchCardTest, TheMainRoadEndToEnd) {
-    std::string fed = Fixture("main_road.tbf");
-    for (size_t at; (at = fed.find("@DIR@")) != std::string::npos;) {
-        fed.replace(at, 5, world.dir.path());
-    }
-    WriteFile(world.dir.File("league.tbf"), fed);
+    WriteFile(world.dir.File("league.tbf"), testing::FixtureIn("main_road.tbf", world.dir.path()));
     world.dialogs.answers = {world.Path("league.tbf")};
     main.findChild<QAction*>(QStringLiteral("mnuFile_Open"))->trigger();
     ASSERT_EQ(world.doc.WrestlerCount(), 2);
