@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+
+#include "platform/file_dialogs.h"
+#include "platform/text_codec.h"
+#include "platform/window_helpers.h"
+
+namespace tarrowby {
+namespace {
+
+TEST(ToQtFilter, TurnsBarSeparatedPairsIntoQtFilters) {
+    EXPECT_EQ(ToQtFilter(kFedFilter), "Fed Files (*.tbf);;All Files (*.*)");
+    EXPECT_EQ(ToQtFilter(kMoveListFilter), "Move Lists (*.tbm);;All Files (*.*)");
+    EXPECT_EQ(ToQtFilter(QStringLiteral("Text|*.txt;*.log")), "Text (*.txt *.log)");
+}
+
+TEST(Cp1252Codec, ConvertsAtTheWindowsEdgeAndRefusesWhatItCannotStore) {
+    Cp1252Codec codec;
+    EXPECT_EQ(codec.ToDisplay("Caf\xE9 \x80"), QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC"));
+    EXPECT_EQ(codec.ToStored(QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC")), "Caf\xE9 \x80");
+    std::string all;
+    for (int b = 0; b < 256; ++b) {
+        all += static_cast<char>(b);
+    }
+    EXPECT_EQ(codec.ToStored(codec.ToDisplay(all)), all);
+    EXPECT_EQ(codec.ToStored(QString::fromUtf8("\xF0\x9F\x98\x80")), std::nullopt);  // surrogates
+    EXPECT_EQ(codec.ToStored(QStringLiteral("\u0141")), std::nullopt);
+}
+
+TEST(SelectAllOnFocus, SelectsTheWholeTextWithTheCaretAtTheStart) {
+    QLineEdit edit(QStringLiteral("New Wrestler"));
+    SelectAllOnFocus(&edit);
+    edit.setCursorPosition(3);
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&edit, &focus);
+    QApplication::processEvents();
+    EXPECT_EQ(edit.selectedText(), "New Wrestler");
+    EXPECT_EQ(edit.cursorPosition(), 0);
+}
+
+}  // namespace
+}  // namespace tarrowby
