@@ -219,6 +219,23 @@ TEST_F(MatchCardTest, NewClosesTheOpenCard) {
     EXPECT_EQ(Card(), nullptr);
 }
 
+TEST_F(MatchCardTest, ClosingTheMainWindowClosesEveryOtherWindow) {
+    AddWrestler("A");
+    AddWrestler("B");
+    main.show();
+    BookCard();
+    world.dialogs.answers = {world.Path("power.tbm")};
+    main.findChild<QAction*>(QStringLiteral("mnuDatabase_Moves"))->trigger();
+    main.findChild<QAction*>(QStringLiteral("mnuHelp_About"))->trigger();
+    main.findChild<QAction*>(QStringLiteral("mnuFile_Exit"))->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_EQ(Card(), nullptr);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+    }
+}
+
 // Open a federation file, book a match, read the report, save the result.
 TEST_F(MatchCardTest, TheMainRoadEndToEnd) {
     WriteFile(world.dir.File("league.tbf"), testing::FixtureIn("main_road.tbf", world.dir.path()));
