@@ -87,13 +87,11 @@ TEST(MoveListFile, ALineBreakInsideAMoveIsRefused) {
     EXPECT_EQ(testing::ReadFile(path), "old");
 }
 
-using CountingRandom = ::tarrowby::testing::ScriptedRandom;
-
 TEST(PickRandomMove, OneDrawPicksFloorOfRTimesCountPlusOne) {
     TempDir dir;
     const std::string path = dir.File("list.tbm");
     WriteFile(path, "Style\r\nfirst\r\nsecond\r\nthird\r\n");
-    CountingRandom random({0.0, 0.3333, 0.3334, 0.6667, 0.9999});
+    testing::ScriptedRandom random({0.0, 0.3333, 0.3334, 0.6667, 0.9999});
     std::vector<std::string> picked;
     for (int call = 0; call < 5; ++call) {
         std::string move;
@@ -108,7 +106,7 @@ TEST(PickRandomMove, ReadsTheFileAfreshEachTime) {
     TempDir dir;
     const std::string path = dir.File("list.tbm");
     WriteFile(path, "Style\r\nold move\r\n");
-    CountingRandom random({0.5, 0.5});
+    testing::ScriptedRandom random({0.5, 0.5});
     std::string move;
     ASSERT_TRUE(PickRandomMove(path, random, move).ok());
     EXPECT_EQ(move, "old move");
@@ -137,7 +135,7 @@ TEST(PickRandomMove, EveryMoveComesUpAboutEquallyOften) {
 TEST(PickRandomMove, FailsWithoutMovesAndTakesNoDraw) {
     TempDir dir;
     WriteFile(dir.File("style_only.tbm"), "Style\r\n\r\n");
-    CountingRandom random;
+    testing::ScriptedRandom random;
     std::string move = "unchanged";
     struct Case {
         std::string path;

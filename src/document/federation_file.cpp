@@ -5,7 +5,6 @@
 
 #include "document/field_io.h"
 #include "platform/cp1252.h"
-#include "platform/file_system.h"
 
 namespace tarrowby {
 namespace {
@@ -54,9 +53,8 @@ size_t ByteSize(const std::vector<Record>& table, const std::array<FieldDef<Reco
 
 class Parser {
   public:
-    Parser(std::string bytes, std::string name) : name_(std::move(name)) {
-        reader_.OpenBuffer(std::move(bytes));
-    }
+    // Reads from a reader already opened on the file's bytes.
+    Parser(FieldReader& reader, std::string name) : reader_(reader), name_(std::move(name)) {}
 
     template <class Record, size_t N>
     Status ReadBlock(std::vector<Record>& table, const std::array<FieldDef<Record>, N>& fields,
@@ -104,7 +102,7 @@ class Parser {
         return name_ + ", line " + std::to_string(reader_.LineAt(offset)) + ": ";
     }
 
-    FieldReader reader_;
+    FieldReader& reader_;
     std::string name_;
 };
 
@@ -146,11 +144,14 @@ Status SaveFederationFile(const FederationDocument& doc, const std::string& path
     return status.ok() ? writer.Close() : status;
 }
 
-Status ParseFederationFile(FederationDocument& doc, std::string bytes, const std::string& name) {
-    if (bytes.empty()) {
+namespace {
+
+// Reads the three blocks from `reader` into the document, all or nothing.
+Status ReadDocument(FederationDocument& doc, FieldReader& reader, const std::string& name) {
+    if (reader.AtEnd()) {
         return Status::Error(name + " is empty");
     }
-    Parser parser(std::move(bytes), name);
+    Parser parser(reader, name);
     std::vector<FederationRecord> feds;
     std::vector<WrestlerRecord> wrestlers;
     std::vector<TitleRecord> titles;
@@ -167,13 +168,21 @@ Status ParseFederationFile(FederationDocument& doc, std::string bytes, const std
     return status;
 }
 
+}  // namespace
+
+Status ParseFederationFile(FederationDocument& doc, std::string bytes, const std::string& name) {
+    FieldReader reader;
+    reader.OpenBuffer(std::move(bytes));
+    return ReadDocument(doc, reader, name);
+}
+
 Status LoadFederationFile(FederationDocument& doc, const std::string& path) {
-    std::string bytes;
-    ReadResult read = ReadWholeFile(path, bytes);
-    if (!read.ok()) {
-        return Status::Error("cannot open " + path + ": " + read.reason);
+    FieldReader reader;
+    std::string reason;
+    if (reader.Open(path, &reason) != FieldError::None) {
+        return Status::Error("cannot open " + path + ": " + reason);
     }
-    Status status = ParseFederationFile(doc, std::move(bytes), path);
+    Status status = ReadDocument(doc, reader, path);
     if (status.ok()) {
         doc.FedPath = path;
         doc.Modified = false;

@@ -60,11 +60,9 @@ bool DocumentCommands::Open() {
     FederationDocument loaded;
     Status status = LoadFederationFile(loaded, ToNativePath(*chosen));
     if (!status.ok()) {
-        services_.messages.Show(
-            window_,
-            QStringLiteral("Cannot open %1.\n\n%2")
-                .arg(QFileInfo(*chosen).fileName(), FromReason(status.reason())),
-            kMessageTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+        TellProblem(services_.messages, window_,
+                    QStringLiteral("Cannot open %1.\n\n%2")
+                        .arg(QFileInfo(*chosen).fileName(), FromReason(status.reason())));
         return false;
     }
     emit replacing();
@@ -88,10 +86,9 @@ bool DocumentCommands::SaveTo(const QString& path) {
     const std::string native = ToNativePath(path);
     Status status = SaveFederationFile(doc_, native);
     if (!status.ok()) {
-        services_.messages.Show(window_,
-                                QStringLiteral("The federation was not saved to %1.\n\n%2")
-                                    .arg(path, FromReason(status.reason())),
-                                kMessageTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+        TellProblem(services_.messages, window_,
+                    QStringLiteral("The federation was not saved to %1.\n\n%2")
+                        .arg(path, FromReason(status.reason())));
         return false;
     }
     doc_.FedPath = native;

@@ -25,8 +25,6 @@ class frmMain : public QMainWindow {
     frmMain(FederationDocument& doc, EditSession& session, Services& services,
             QWidget* parent = nullptr);
 
-    DocumentCommands& commands() { return *commands_; }
-
   public slots:
     // Frame caption and window title from the document.
     void RefreshFromDocument();

@@ -102,8 +102,10 @@ std::optional<Position> frmOneOnOne::Wrestler(QComboBox* box, const QString& lab
     std::optional<std::string> name = services_.codec.ToStored(box->currentText());
     std::optional<Position> found = name ? doc_.FindWrestlerByName(*name) : std::nullopt;
     if (!found) {
-        Tell(QStringLiteral("%1 \"%2\" is not on the roster. Please pick a wrestler from the list.")
-                 .arg(label, box->currentText()));
+        TellProblem(
+            services_.messages, this,
+            QStringLiteral("%1 \"%2\" is not on the roster. Please pick a wrestler from the list.")
+                .arg(label, box->currentText()));
     }
     return found;
 }
@@ -119,31 +121,30 @@ void frmOneOnOne::Ok() {
     }
     std::optional<WinnerChoice> choice = ParseWinnerChoice(cmbWinner_->currentText().toStdString());
     if (!choice) {
-        Tell(QStringLiteral("The winner must be Random, Wrestler 1 or Wrestler 2."));
+        TellProblem(services_.messages, this,
+                    QStringLiteral("The winner must be Random, Wrestler 1 or Wrestler 2."));
         return;
     }
     bool number = false;
     const int moves = txtMoves_->text().trimmed().toInt(&number);
     if (!number || moves < 1 || moves > kMaxCount) {
-        Tell(QStringLiteral("The number of moves must be a whole number from 1 to %1.")
-                 .arg(kMaxCount));
+        TellProblem(services_.messages, this,
+                    QStringLiteral("The number of moves must be a whole number from 1 to %1.")
+                        .arg(kMaxCount));
         return;
     }
     Status status = GenerateMatchReport(doc_, *p, *q, moves, *choice, services_.random,
                                         services_.folder.Path());
     if (!status.ok()) {
-        Tell(QStringLiteral("The match was not completed: %1.").arg(FromReason(status.reason())));
+        TellProblem(
+            services_.messages, this,
+            QStringLiteral("The match was not completed: %1.").arg(FromReason(status.reason())));
         return;
     }
     emit matchPlayed();
     services_.messages.Show(this, QStringLiteral("Match Complete!!!"), kMessageTitle,
                             MessageButtons::Ok, MessageIcon::None);
     accept();
-}
-
-void frmOneOnOne::Tell(const QString& text) {
-    services_.messages.Show(this, text, kMessageTitle, MessageButtons::Ok,
-                            MessageIcon::Exclamation);
 }
 
 }  // namespace tarrowby

@@ -28,7 +28,6 @@ class frmOneOnOne : public QDialog {
   private:
     // The wrestler named in `box`, or nothing after telling the user.
     std::optional<Position> Wrestler(QComboBox* box, const QString& label);
-    void Tell(const QString& text);
 
     FederationDocument& doc_;
     Services& services_;

@@ -4,7 +4,6 @@
 #include "match/move_text.h"
 #include "movelists/move_list_file.h"
 #include "platform/cp1252.h"
-#include "platform/file_system.h"
 
 namespace tarrowby {
 namespace {
@@ -72,15 +71,13 @@ void WriteEntrances(FieldWriter& out, const FederationRecord& fed, const Wrestle
 }
 
 std::string ClosingLine(const WrestlerRecord& winner, const WrestlerRecord& loser) {
-    if (winner.Type == "Knockout") {
-        return "<b>Commentator:</b> " + winner.Name + " pins his opponent....1...2...3!!!";
-    }
     if (winner.Type == "Pin" || winner.Type == "Top-Rope") {
         return "<b>Commentator:</b> 1..2..3!!! " + winner.Name + " wins.";
     }
     if (winner.Type == "Submission") {
         return "<b>Commentator:</b> " + loser.Name + " taps out to the hold.";
     }
+    // "Knockout" and every other type.
     return "<b>Commentator:</b> " + winner.Name + " pins his opponent....1...2...3!!!";
 }
 
@@ -114,6 +111,7 @@ Status GenerateMatchReport(FederationDocument& doc, Position p, Position q, int 
     const WrestlerRecord& w2 = doc.Wrestler(q);
 
     FieldWriter out;
+    out.Open(folder + "/" + kReportName);
     int headers = 0;
     if (ParseCount(fed.Headers, headers) && headers == 1) {
         WriteHeadline(out, fed, w1, w2);
@@ -168,7 +166,7 @@ Status GenerateMatchReport(FederationDocument& doc, Position p, Position q, int 
         return status;
     }
 
-    status = WriteFileAtomically(folder + "/" + kReportName, out.Buffer());
+    status = out.Close();
     if (!status.ok()) {
         return Status::Error("the report cannot be written in the folder " + folder + ": " +
                              status.reason());

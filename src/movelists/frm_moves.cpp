@@ -95,9 +95,10 @@ void frmMoves::Load() {
     if (!read.ok()) {
         // Nothing of it is shown, so Save must not silently replace it.
         movePath_.clear();
-        Tell(QStringLiteral(
-                 "The move list could not be read.\n\n%1\n\nSave will ask for a file name.")
-                 .arg(FromReason(read.reason)));
+        TellProblem(services_.messages, this,
+                    QStringLiteral(
+                        "The move list could not be read.\n\n%1\n\nSave will ask for a file name.")
+                        .arg(FromReason(read.reason)));
         return;
     }
     Text1_->setText(services_.codec.ToDisplay(list.style));
@@ -109,14 +110,10 @@ void frmMoves::Load() {
 std::optional<std::string> frmMoves::Stored(const QString& text, const QString& what) {
     std::optional<std::string> stored = services_.codec.ToStored(text);
     if (!stored) {
-        for (QChar ch : text) {
-            if (!services_.codec.ToStored(QString(ch))) {
-                Tell(QStringLiteral("The %1 holds \"%2\", which a move list file cannot store. "
-                                    "Please remove it.")
-                         .arg(what, QString(ch)));
-                break;
-            }
-        }
+        TellProblem(services_.messages, this,
+                    QStringLiteral("The %1 holds \"%2\", which a move list file cannot store. "
+                                   "Please remove it.")
+                        .arg(what, UnstorableCharacter(services_.codec, text)));
     }
     return stored;
 }
@@ -157,19 +154,15 @@ void frmMoves::Save() {
     }
     Status status = WriteMoveList(ToNativePath(movePath_), list);
     if (!status.ok()) {
-        Tell(QStringLiteral("The move list was not saved to %1.\n\n%2")
-                 .arg(movePath_, FromReason(status.reason())));
+        TellProblem(services_.messages, this,
+                    QStringLiteral("The move list was not saved to %1.\n\n%2")
+                        .arg(movePath_, FromReason(status.reason())));
         if (asked) {
             movePath_.clear();  // ask again next time
         }
         return;
     }
     close();
-}
-
-void frmMoves::Tell(const QString& text) {
-    services_.messages.Show(this, text, kMessageTitle, MessageButtons::Ok,
-                            MessageIcon::Exclamation);
 }
 
 }  // namespace tarrowby

@@ -35,7 +35,6 @@ class frmMoves : public QWidget {
     // The text as the file stores it; tells the user and gives nothing when
     // it holds a character the file cannot store.
     std::optional<std::string> Stored(const QString& text, const QString& what);
-    void Tell(const QString& text);
 
     Services& services_;
     QString movePath_;

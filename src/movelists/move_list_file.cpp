@@ -14,6 +14,20 @@ bool HoldsLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
+Status WriteLines(const MoveList& list, FieldWriter& writer) {
+    if (HoldsLineBreak(list.style)) {
+        return Status::Error("the style holds a line break");
+    }
+    writer.WritePlainLine(list.style);
+    for (size_t i = 0; i < list.moves.size(); ++i) {
+        if (HoldsLineBreak(list.moves[i])) {
+            return Status::Error("move " + std::to_string(i + 1) + " holds a line break");
+        }
+        writer.WritePlainLine(list.moves[i]);
+    }
+    return Status::Ok();
+}
+
 }  // namespace
 
 MoveList ParseMoveList(std::string_view bytes) {
@@ -56,25 +70,19 @@ MoveListResult ReadMoveList(const std::string& path, MoveList& list) {
 }
 
 Status FormatMoveList(const MoveList& list, std::string& bytes) {
-    if (HoldsLineBreak(list.style)) {
-        return Status::Error("the style holds a line break");
-    }
     FieldWriter writer;
-    writer.WritePlainLine(list.style);
-    for (size_t i = 0; i < list.moves.size(); ++i) {
-        if (HoldsLineBreak(list.moves[i])) {
-            return Status::Error("move " + std::to_string(i + 1) + " holds a line break");
-        }
-        writer.WritePlainLine(list.moves[i]);
+    Status status = WriteLines(list, writer);
+    if (status.ok()) {
+        bytes = writer.Buffer();
     }
-    bytes = writer.Buffer();
-    return Status::Ok();
+    return status;
 }
 
 Status WriteMoveList(const std::string& path, const MoveList& list) {
-    std::string bytes;
-    Status status = FormatMoveList(list, bytes);
-    return status.ok() ? WriteFileAtomically(path, bytes) : status;
+    FieldWriter writer;
+    writer.Open(path);
+    Status status = WriteLines(list, writer);
+    return status.ok() ? writer.Close() : status;
 }
 
 MoveListResult PickRandomMove(const std::string& path, RandomSource& random, std::string& move) {

@@ -26,37 +26,6 @@ void AppendUtf8(std::string& out, char32_t ch) {
     }
 }
 
-// Decodes one UTF-8 character at `i`, advancing it; nothing when invalid.
-std::optional<char32_t> NextUtf8(std::string_view s, size_t& i) {
-    const auto lead = static_cast<unsigned char>(s[i]);
-    size_t extra = 0;
-    char32_t ch = lead;
-    if (lead >= 0xF0 && lead < 0xF8) {
-        extra = 3;
-        ch = lead & 0x07;
-    } else if (lead >= 0xE0) {
-        extra = 2;
-        ch = lead & 0x0F;
-    } else if (lead >= 0xC0) {
-        extra = 1;
-        ch = lead & 0x1F;
-    } else if (lead >= 0x80) {
-        return std::nullopt;
-    }
-    if (lead >= 0xF8 || s.size() - i <= extra) {
-        return std::nullopt;
-    }
-    for (size_t k = 1; k <= extra; ++k) {
-        const auto c = static_cast<unsigned char>(s[i + k]);
-        if ((c & 0xC0) != 0x80) {
-            return std::nullopt;
-        }
-        ch = (ch << 6) | (c & 0x3F);
-    }
-    i += extra + 1;
-    return ch;
-}
-
 }  // namespace
 
 char16_t Cp1252ToUnicode(unsigned char byte) {
@@ -83,24 +52,6 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
     out.reserve(bytes.size());
     for (char c : bytes) {
         AppendUtf8(out, Cp1252ToUnicode(static_cast<unsigned char>(c)));
-    }
-    return out;
-}
-
-std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    size_t i = 0;
-    while (i < utf8.size()) {
-        std::optional<char32_t> ch = NextUtf8(utf8, i);
-        if (!ch) {
-            return std::nullopt;
-        }
-        std::optional<unsigned char> byte = UnicodeToCp1252(*ch);
-        if (!byte) {
-            return std::nullopt;
-        }
-        out += static_cast<char>(*byte);
     }
     return out;
 }

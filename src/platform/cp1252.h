@@ -16,9 +16,7 @@ char16_t Cp1252ToUnicode(unsigned char byte);
 // The byte for `ch`, or nothing when the set cannot hold it.
 std::optional<unsigned char> UnicodeToCp1252(char32_t ch);
 
-// Whole texts, to and from UTF-8. Utf8ToCp1252 gives nothing when the text
-// holds a character the set cannot hold, or is not valid UTF-8.
+// A whole text as UTF-8, for messages.
 std::string Cp1252ToUtf8(std::string_view bytes);
-std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
 
 }  // namespace tarrowby

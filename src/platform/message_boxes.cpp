@@ -4,6 +4,10 @@
 
 namespace tarrowby {
 
+void TellProblem(MessageBoxes& messages, QWidget* parent, const QString& text) {
+    messages.Show(parent, text, kMessageTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
 MessageAnswer QtMessageBoxes::Show(QWidget* parent, const QString& text, const QString& title,
                                    MessageButtons buttons, MessageIcon icon) {
     QMessageBox box(parent);

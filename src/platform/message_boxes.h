@@ -21,6 +21,10 @@ class MessageBoxes {
 // The title of the program's own messages.
 inline const QString kMessageTitle = QStringLiteral("Tarrowby Message");
 
+// A problem the user must read: the program's title, OK and an exclamation
+// icon.
+void TellProblem(MessageBoxes& messages, QWidget* parent, const QString& text);
+
 class QtMessageBoxes : public MessageBoxes {
   public:
     MessageAnswer Show(QWidget* parent, const QString& text, const QString& title,

@@ -31,6 +31,19 @@ std::optional<std::string> Cp1252Codec::ToStored(const QString& text) const {
     return bytes;
 }
 
+QString UnstorableCharacter(const TextCodec& codec, const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const QString ch = text.mid(i, pair ? 2 : 1);
+        if (!codec.ToStored(ch)) {
+            return ch;
+        }
+        i += pair ? 1 : 0;
+    }
+    return {};
+}
+
 std::string ToNativePath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }

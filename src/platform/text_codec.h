@@ -23,6 +23,10 @@ class Cp1252Codec : public TextCodec {
     std::optional<std::string> ToStored(const QString& text) const override;
 };
 
+// The first character (a whole surrogate pair counts as one) of `text` that
+// the codec cannot store; empty when it can store them all.
+QString UnstorableCharacter(const TextCodec& codec, const QString& text);
+
 // File system paths are not document text: they use the system's own
 // encoding.
 std::string ToNativePath(const QString& path);

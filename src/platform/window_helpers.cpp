@@ -45,8 +45,8 @@ void MoveToCentre(QWidget* window) {
                  area.y() + area.height() / 2 - size.height() / 2);
 }
 
-// Centres the window again when it is first shown, once its final size
-// (menu bar and frame included) is known.
+// Centres the window when it is first shown, once its final size (menu bar
+// and frame included) is known.
 class CentreOnFirstShow : public QObject {
   public:
     using QObject::QObject;
@@ -71,7 +71,6 @@ QFont Verdana(double points) {
 }  // namespace
 
 void CenterOnScreen(QWidget* window) {
-    MoveToCentre(window);
     window->installEventFilter(new CentreOnFirstShow(window));
 }
 

@@ -5,7 +5,8 @@ class QWidget;
 
 namespace tarrowby {
 
-// Places the window so its middle is the middle of its screen.
+// Places the window so its middle is the middle of its screen, when it is
+// first shown. Windows call it while they load.
 void CenterOnScreen(QWidget* window);
 
 // The text box selects its whole text, caret at the start, whenever it gets

@@ -30,6 +30,14 @@ TEST(Cp1252Codec, ConvertsAtTheWindowsEdgeAndRefusesWhatItCannotStore) {
     EXPECT_EQ(codec.ToStored(QStringLiteral("\u0141")), std::nullopt);
 }
 
+TEST(UnstorableCharacter, NamesTheFirstCharacterWholeSurrogatePairsIncluded) {
+    Cp1252Codec codec;
+    EXPECT_EQ(UnstorableCharacter(codec, QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC")), "");
+    EXPECT_EQ(UnstorableCharacter(codec, QStringLiteral("a\u0141b\u2603")), "\u0141");
+    EXPECT_EQ(UnstorableCharacter(codec, QString::fromUtf8("go \xF0\x9F\x98\x80 now")),
+              QString::fromUtf8("\xF0\x9F\x98\x80"));
+}
+
 TEST(SelectAllOnFocus, SelectsTheWholeTextWithTheCaretAtTheStart) {
     QLineEdit edit(QStringLiteral("New Wrestler"));
     SelectAllOnFocus(&edit);
