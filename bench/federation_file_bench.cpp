@@ -8,8 +8,8 @@
 #include <string>
 
 #include "compare.h"
-#include "document/federation_file.h"
-#include "platform/file_system.h"
+#include "core/document/federation_file.h"
+#include "core/platform/file_system.h"
 
 namespace tarrowby {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "compare.h"
-#include "match/match_report.h"
-#include "platform/file_system.h"
+#include "core/match/match_report.h"
+#include "core/platform/file_system.h"
 
 namespace tarrowby {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "document/federation_file.h"
+#include "core/document/federation_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace tarrowby;

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "movelists/move_list_file.h"
+#include "core/movelists/move_list_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace tarrowby;

@@ -3,7 +3,7 @@
 #include <deque>
 #include <string>
 
-#include "platform/random_source.h"
+#include "core/platform/random_source.h"
 
 namespace tarrowby::testing {
 

@@ -5,9 +5,9 @@
 #include <deque>
 #include <vector>
 
-#include "document/federation_document.h"
-#include "platform/services.h"
-#include "roster/edit_session.h"
+#include "core/document/federation_document.h"
+#include "gui/platform/services.h"
+#include "core/roster/edit_session.h"
 #include "test_support.h"
 
 namespace tarrowby::testing {

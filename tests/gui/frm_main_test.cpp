@@ -1,4 +1,4 @@
-#include "main_window/frm_main.h"
+#include "gui/main_window/frm_main.h"
 
 #include <QAction>
 #include <QDialog>
@@ -14,9 +14,9 @@
 #include <QTest>
 #include <filesystem>
 
-#include "document/federation_file.h"
+#include "core/document/federation_file.h"
 #include "fakes.h"
-#include "main_window/document_commands.h"
+#include "gui/main_window/document_commands.h"
 
 namespace tarrowby {
 namespace {

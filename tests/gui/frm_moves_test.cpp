@@ -1,4 +1,4 @@
-#include "movelists/frm_moves.h"
+#include "gui/movelists/frm_moves.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "fakes.h"
-#include "main_window/frm_main.h"
+#include "gui/main_window/frm_main.h"
 
 namespace tarrowby {
 namespace {

@@ -1,4 +1,4 @@
-#include "match/frm_one_on_one.h"
+#include "gui/match/frm_one_on_one.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "document/federation_file.h"
+#include "core/document/federation_file.h"
 #include "fakes.h"
-#include "main_window/frm_main.h"
+#include "gui/main_window/frm_main.h"
 
 namespace tarrowby {
 namespace {

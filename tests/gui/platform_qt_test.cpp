@@ -4,9 +4,9 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
-#include "platform/file_dialogs.h"
-#include "platform/text_codec.h"
-#include "platform/window_helpers.h"
+#include "gui/platform/file_dialogs.h"
+#include "gui/platform/text_codec.h"
+#include "gui/platform/window_helpers.h"
 
 namespace tarrowby {
 namespace {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "core/document/federation_document.h"
+#include "core/platform/status.h"
+
+namespace tarrowby {
+
+// The federation file: a count line and that many quoted records, three
+// times over (federations of 10 fields, wrestlers of 16, titles of 3).
+
+// Writes the whole document to `path`, replacing the file atomically. Refused,
+// writing nothing, when a field holds a double quote (the format cannot store
+// one). Does not change the document.
+Status SaveFederationFile(const FederationDocument& doc, const std::string& path);
+
+// The file's bytes as SaveFederationFile writes them, or the reason the
+// document cannot be written.
+Status FormatFederationFile(const FederationDocument& doc, std::string& bytes);
+
+// Reads the whole file. On success the document holds exactly the file's
+// records, FedPath is `path` and Modified is no; on failure nothing in the
+// document changes and the reason says what went wrong and where.
+Status LoadFederationFile(FederationDocument& doc, const std::string& path);
+
+// The same, from bytes already in memory; `name` is used in error reasons.
+Status ParseFederationFile(FederationDocument& doc, std::string bytes, const std::string& name);
+
+}  // namespace tarrowby

@@ -1,0 +1,150 @@
+#include "core/document/field_io.h"
+
+#include "core/document/federation_document.h"
+#include "core/platform/file_system.h"
+
+namespace tarrowby {
+
+void FieldWriter::Open(std::string path) {
+    path_ = std::move(path);
+    buffer_.clear();
+}
+
+void FieldWriter::AppendField(std::string_view field, bool first) {
+    if (!first) {
+        buffer_ += ',';
+    }
+    buffer_ += '"';
+    buffer_ += field;
+    buffer_ += '"';
+}
+
+void FieldWriter::WriteRecord(std::initializer_list<std::string_view> fields) {
+    WriteRecordOf(fields);
+}
+
+void FieldWriter::WritePlainLine(std::string_view text) {
+    buffer_ += text;
+    buffer_ += "\r\n";
+}
+
+void FieldWriter::WriteCount(int count) {
+    buffer_ += std::to_string(count);
+    buffer_ += "\r\n";
+}
+
+Status FieldWriter::Close() {
+    Status status = WriteFileAtomically(path_, buffer_);
+    buffer_.clear();
+    buffer_.shrink_to_fit();
+    return status;
+}
+
+FieldError FieldReader::Open(const std::string& path, std::string* reason) {
+    Close();
+    ReadResult result = ReadWholeFile(path, data_);
+    if (reason) {
+        *reason = result.reason;
+    }
+    switch (result.error) {
+        case ReadError::None:
+            return FieldError::None;
+        case ReadError::NotFound:
+            return FieldError::FileNotFound;
+        default:
+            return FieldError::CannotOpen;
+    }
+}
+
+void FieldReader::OpenBuffer(std::string data) {
+    Close();
+    data_ = std::move(data);
+}
+
+void FieldReader::Close() {
+    data_.clear();
+    pos_ = 0;
+}
+
+size_t FieldReader::LineAt(size_t offset) const {
+    size_t line = 1;
+    for (size_t k = 0; k < offset && k < data_.size(); ++k) {
+        const bool crlf = data_[k] == '\r' && k + 1 < data_.size() && data_[k + 1] == '\n';
+        if ((data_[k] == '\r' && !crlf) || data_[k] == '\n') {
+            ++line;
+        }
+    }
+    return line;
+}
+
+void FieldReader::SkipLineEnd() {
+    // At a CR or LF: consume one line end, CR LF counting as one.
+    if (data_[pos_] == '\r' && pos_ + 1 < data_.size() && data_[pos_ + 1] == '\n') {
+        ++pos_;
+    }
+    ++pos_;
+}
+
+FieldError FieldReader::ReadItem(std::string_view& item) {
+    if (AtEnd()) {
+        return FieldError::InputPastEnd;
+    }
+    const size_t size = data_.size();
+    while (pos_ < size && data_[pos_] == ' ') {
+        ++pos_;
+    }
+    const std::string_view all(data_);
+    if (pos_ < size && data_[pos_] == '"') {
+        const size_t start = pos_ + 1;
+        size_t close = all.find('"', start);
+        if (close == std::string_view::npos) {
+            close = size;
+        }
+        item = all.substr(start, close - start);
+        pos_ = close < size ? close + 1 : size;
+        // Anything between the closing quote and the separator is dropped.
+        while (pos_ < size && data_[pos_] != ',' && data_[pos_] != '\r' && data_[pos_] != '\n') {
+            ++pos_;
+        }
+    } else {
+        const size_t start = pos_;
+        const char* p = data_.data() + pos_;
+        const char* end = data_.data() + size;
+        while (p != end && *p != ',' && *p != '\r' && *p != '\n') {
+            ++p;
+        }
+        pos_ = static_cast<size_t>(p - data_.data());
+        item = all.substr(start, pos_ - start);
+    }
+    if (pos_ < size) {
+        if (data_[pos_] == ',') {
+            ++pos_;
+        } else {
+            SkipLineEnd();
+        }
+    }
+    return FieldError::None;
+}
+
+bool ParseCount(std::string_view item, int& count) {
+    size_t begin = item.find_first_not_of(' ');
+    size_t end = item.find_last_not_of(' ');
+    if (begin == std::string_view::npos) {
+        return false;
+    }
+    std::string_view digits = item.substr(begin, end - begin + 1);
+    int value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        value = value * 10 + (c - '0');
+        if (value > kMaxCount) {
+            return false;
+        }
+    }
+    count = value;
+    return true;
+}
+
+}  // namespace tarrowby

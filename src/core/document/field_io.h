@@ -1,0 +1,92 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "core/platform/status.h"
+
+namespace tarrowby {
+
+// The line and item conventions every file of the program shares. Lines end
+// in CR LF; text is written and read as the file's 8-bit bytes.
+
+enum class FieldError {
+    None,
+    FileNotFound,  // the file does not exist
+    CannotOpen,    // it exists but cannot be read (a folder, no access, ...)
+    InputPastEnd,  // an item was asked for when no characters remained
+};
+
+// Collects the lines in memory and writes the file in one go on Close, so a
+// failed write never leaves a half-written file in place of the old one.
+class FieldWriter {
+  public:
+    // Starts a new file at `path`; nothing touches the disk until Close.
+    void Open(std::string path);
+
+    // "a","b","" then CR LF. Fields are written unchanged: callers keep
+    // double quotes out of them.
+    void WriteRecord(std::initializer_list<std::string_view> fields);
+    template <class Range>
+    void WriteRecordOf(const Range& fields) {
+        bool first = true;
+        for (std::string_view field : fields) {
+            AppendField(field, first);
+            first = false;
+        }
+        buffer_ += "\r\n";
+    }
+    void WritePlainLine(std::string_view text);
+    void WriteCount(int count);
+
+    // Writes everything to the file, replacing it atomically.
+    Status Close();
+
+    const std::string& Buffer() const { return buffer_; }
+    void Reserve(size_t bytes) { buffer_.reserve(bytes); }
+
+  private:
+    void AppendField(std::string_view field, bool first);
+
+    std::string path_;
+    std::string buffer_;
+};
+
+// Reads a file back as a stream of items: quoted items up to their closing
+// quote, unquoted items up to the next comma or line end (CR LF, lone CR or
+// lone LF). The whole file is read at Open and parsed from memory.
+class FieldReader {
+  public:
+    // Reads the whole file; `reason` receives the system's explanation.
+    FieldError Open(const std::string& path, std::string* reason = nullptr);
+    // Reads from bytes already in memory.
+    void OpenBuffer(std::string data);
+
+    // The next item. The view stays valid until the reader is reopened or
+    // closed. InputPastEnd when no characters remain.
+    FieldError ReadItem(std::string_view& item);
+
+    // Yes once every item and the line end after the last have been read.
+    bool AtEnd() const { return pos_ >= data_.size(); }
+
+    // Where the next item starts, as a byte offset, and the line (from 1)
+    // that holds a given offset. Finding the line scans the text, so it is
+    // meant for error messages.
+    size_t Offset() const { return pos_; }
+    size_t LineAt(size_t offset) const;
+
+    void Close();
+
+  private:
+    void SkipLineEnd();
+
+    std::string data_;
+    size_t pos_ = 0;
+};
+
+// A count item as a whole number from 0 to 32767, spaces around it ignored;
+// nothing when it is anything else.
+bool ParseCount(std::string_view item, int& count);
+
+}  // namespace tarrowby

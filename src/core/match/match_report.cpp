@@ -1,0 +1,180 @@
+#include "core/match/match_report.h"
+
+#include "core/document/field_io.h"
+#include "core/match/move_text.h"
+#include "core/movelists/move_list_file.h"
+#include "core/platform/cp1252.h"
+
+namespace tarrowby {
+namespace {
+
+// A wrestler's name for a message.
+std::string Shown(const WrestlerRecord& w) {
+    return "\"" + Cp1252ToUtf8(w.Name) + "\"";
+}
+
+// The count in `field` plus one, or the reason it cannot be.
+Status Incremented(const WrestlerRecord& w, const std::string& field, const char* fieldName,
+                   std::string& next) {
+    int value = 0;
+    if (!ParseCount(field, value)) {
+        return Status::Error(Shown(w) + "'s " + fieldName + " is \"" + Cp1252ToUtf8(field) +
+                             "\", not a whole number from 0 to " + std::to_string(kMaxCount) +
+                             "; correct it in the wrestler editor");
+    }
+    if (value >= kMaxCount) {
+        return Status::Error(Shown(w) + "'s " + fieldName + " is already " +
+                             std::to_string(kMaxCount) + ", the most it can hold");
+    }
+    next = std::to_string(value + 1);
+    return Status::Ok();
+}
+
+Status MoveListTrouble(const WrestlerRecord& attacker, const std::string& path,
+                       const MoveListResult& result) {
+    const std::string who = Shown(attacker);
+    switch (result.error) {
+        case MoveListError::NoPath:
+            return Status::Error(who + " has no move list; choose one in the wrestler editor");
+        case MoveListError::NoMoves:
+            return Status::Error(who + "'s move list " + path + " holds no moves");
+        default:
+            return Status::Error(who + "'s move list " + path +
+                                 " cannot be opened: " + result.reason);
+    }
+}
+
+void WriteHeadline(FieldWriter& out, const FederationRecord& fed, const WrestlerRecord& w1,
+                   const WrestlerRecord& w2) {
+    out.WritePlainLine("<body bgcolor=" + fed.BGColor + ">");
+    out.WritePlainLine("<center><font face=Arial size=3, color=" + fed.TXTColor + "><b>");
+    out.WritePlainLine(w1.Name + " vs. " + w2.Name + " (One Falls Match)");
+    out.WritePlainLine("</b></font></center>");
+    out.WritePlainLine("<p>");
+}
+
+void WriteEntrances(FieldWriter& out, const FederationRecord& fed, const WrestlerRecord& w1,
+                    const WrestlerRecord& w2) {
+    out.WritePlainLine("<font face=Arial size=2 color=" + fed.TXTColor + ">");
+    out.WritePlainLine("<b>[ " + w1.Intro + " ]</b>");
+    out.WritePlainLine("<p>");
+    out.WritePlainLine("<b>Ring Announcer:</b> Coming to the ring at " + w1.Weight + " lbs and " +
+                       w1.Height + " this is " + w1.Name + "!");
+    out.WritePlainLine("<p>");
+    out.WritePlainLine("<b>[ " + w2.Intro + " ]</b>");
+    out.WritePlainLine("<p>");
+    out.WritePlainLine("<b>Ring Announcer:</b> His Opponent, coming to the ring at " + w2.Weight +
+                       " lbs and " + w2.Height + " this is " + w2.Name + "!");
+    out.WritePlainLine("<p>");
+    out.WritePlainLine("<i>(*Ding* *Ding* *Ding*)</i>");
+    out.WritePlainLine("<p>");
+}
+
+std::string ClosingLine(const WrestlerRecord& winner, const WrestlerRecord& loser) {
+    if (winner.Type == "Pin" || winner.Type == "Top-Rope") {
+        return "<b>Commentator:</b> 1..2..3!!! " + winner.Name + " wins.";
+    }
+    if (winner.Type == "Submission") {
+        return "<b>Commentator:</b> " + loser.Name + " taps out to the hold.";
+    }
+    // "Knockout" and every other type.
+    return "<b>Commentator:</b> " + winner.Name + " pins his opponent....1...2...3!!!";
+}
+
+}  // namespace
+
+std::optional<WinnerChoice> ParseWinnerChoice(std::string_view text) {
+    if (text == "Random") {
+        return WinnerChoice::Random;
+    }
+    if (text == "Wrestler 1") {
+        return WinnerChoice::Wrestler1;
+    }
+    if (text == "Wrestler 2") {
+        return WinnerChoice::Wrestler2;
+    }
+    return std::nullopt;
+}
+
+Status GenerateMatchReport(FederationDocument& doc, Position p, Position q, int moves,
+                           WinnerChoice choice, RandomSource& random, const std::string& folder) {
+    if (p < 1 || p > doc.WrestlerCount() || q < 1 || q > doc.WrestlerCount()) {
+        return Status::Error("a wrestler of this match is no longer on the roster");
+    }
+    if (moves < 1 || moves > kMaxCount) {
+        return Status::Error("the number of moves must be from 1 to " + std::to_string(kMaxCount));
+    }
+    // A file without a federation record plays with the start-up settings.
+    const FederationRecord startUp;
+    const FederationRecord& fed = doc.CurrentFed() ? *doc.CurrentFed() : startUp;
+    const WrestlerRecord& w1 = doc.Wrestler(p);
+    const WrestlerRecord& w2 = doc.Wrestler(q);
+
+    FieldWriter out;
+    out.Open(folder + "/" + kReportName);
+    int headers = 0;
+    if (ParseCount(fed.Headers, headers) && headers == 1) {
+        WriteHeadline(out, fed, w1, w2);
+    }
+    WriteEntrances(out, fed, w1, w2);
+
+    std::string move;
+    for (int k = 1; k <= moves; ++k) {
+        const bool firstAttacks = DrawFromOneTo(random, 2) == 1;
+        const WrestlerRecord& attacker = firstAttacks ? w1 : w2;
+        const WrestlerRecord& receiver = firstAttacks ? w2 : w1;
+        // The last wrestler whose name is the attacker's supplies the list,
+        // so with two wrestlers of one name, wrestler 2's list serves.
+        const WrestlerRecord* owner = nullptr;
+        if (w1.Name == attacker.Name) {
+            owner = &w1;
+        }
+        if (w2.Name == attacker.Name) {
+            owner = &w2;
+        }
+        const std::string path = Cp1252ToUtf8(owner->MoveListPath);
+        MoveListResult picked = PickRandomMove(path, random, move);
+        if (!picked.ok()) {
+            return MoveListTrouble(*owner, path, picked);
+        }
+        ExpandMoveText(receiver.Name, attacker.Name, move);
+        out.WritePlainLine("<b>Commentator:</b> " + move + "<p>");
+    }
+
+    bool firstWins = choice == WinnerChoice::Wrestler1;
+    if (choice == WinnerChoice::Random) {
+        firstWins = DrawFromOneTo(random, 2) == 1;
+    }
+    const Position winnerAt = firstWins ? p : q;
+    const Position loserAt = firstWins ? q : p;
+    const WrestlerRecord& winner = doc.Wrestler(winnerAt);
+    const WrestlerRecord& loser = doc.Wrestler(loserAt);
+
+    std::string finisher = winner.Finisher;
+    ExpandMoveText(loser.Name, winner.Name, finisher);
+    out.WritePlainLine("<b>Commentator:</b> " + finisher + "<p>");
+    out.WritePlainLine(ClosingLine(winner, loser));
+
+    // Check the new counts before anything is written.
+    std::string wins;
+    std::string losses;
+    Status status = Incremented(winner, winner.Wins, "Wins", wins);
+    if (status.ok()) {
+        status = Incremented(loser, loser.Losses, "Losses", losses);
+    }
+    if (!status.ok()) {
+        return status;
+    }
+
+    status = out.Close();
+    if (!status.ok()) {
+        return Status::Error("the report cannot be written in the folder " + folder + ": " +
+                             status.reason());
+    }
+    doc.Wrestler(winnerAt).Wins = wins;
+    doc.Wrestler(loserAt).Losses = losses;
+    doc.Modified = true;
+    return Status::Ok();
+}
+
+}  // namespace tarrowby

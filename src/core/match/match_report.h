@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/document/federation_document.h"
+#include "core/platform/random_source.h"
+#include "core/platform/status.h"
+
+namespace tarrowby {
+
+enum class WinnerChoice { Random, Wrestler1, Wrestler2 };
+
+// "Random", "Wrestler 1" or "Wrestler 2"; nothing for any other text.
+std::optional<WinnerChoice> ParseWinnerChoice(std::string_view text);
+
+inline constexpr const char* kReportName = "match.html";
+
+// Plays one one-on-one match between wrestlers p and q (p may equal q) over
+// `moves` moves (1 to 32767) and writes the play-by-play to "match.html" in
+// `folder`. Random draws, in order: per move the attacker, then the move;
+// then the winner, for WinnerChoice::Random only.
+//
+// A match completes or changes nothing: the report replaces the old one only
+// once every line was written, and only then does the winner gain a win, the
+// loser a loss and the document become modified. On failure the reason
+// (UTF-8) says why the match was not completed.
+Status GenerateMatchReport(FederationDocument& doc, Position p, Position q, int moves,
+                           WinnerChoice choice, RandomSource& random, const std::string& folder);
+
+}  // namespace tarrowby

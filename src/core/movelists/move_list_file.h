@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/platform/random_source.h"
+#include "core/platform/status.h"
+
+namespace tarrowby {
+
+// A move list file: the first line is the style, every further non-blank
+// line is one move (a commentary template). Lines end in CR LF, LF or a lone
+// CR; a line of spaces only is blank. Moves are whole lines, so commas and
+// leading double quotes belong to the move.
+struct MoveList {
+    std::string style;
+    std::vector<std::string> moves;
+};
+
+enum class MoveListError {
+    None,
+    NoPath,      // no file was chosen
+    NotFound,    // the file does not exist
+    CannotRead,  // it exists but cannot be read (a folder, no access, ...)
+    NoMoves,     // it holds a style and no moves
+};
+
+struct MoveListResult {
+    MoveListError error = MoveListError::None;
+    std::string reason;  // UTF-8, for a message; empty on success
+    bool ok() const { return error == MoveListError::None; }
+};
+
+// Splits a file's bytes into style and moves.
+MoveList ParseMoveList(std::string_view bytes);
+
+// Reads the whole list. A list without moves reads successfully.
+MoveListResult ReadMoveList(const std::string& path, MoveList& list);
+
+// The bytes WriteMoveList writes: the style line, then one line per move,
+// each ending in CR LF. Refused when the style or a move holds a line break.
+Status FormatMoveList(const MoveList& list, std::string& bytes);
+
+// Writes the list, replacing the file atomically.
+Status WriteMoveList(const std::string& path, const MoveList& list);
+
+// One move of the file, every move equally likely: one draw r from `random`
+// picks move ⌊r × count⌋ + 1. The file is read afresh on every call. Fails
+// with NoMoves (taking no draw) when the list has no moves.
+MoveListResult PickRandomMove(const std::string& path, RandomSource& random, std::string& move);
+
+}  // namespace tarrowby

@@ -1,0 +1,27 @@
+#include "gui/main_window/application.h"
+
+#include <QApplication>
+
+#include "gui/main_window/frm_main.h"
+
+namespace tarrowby {
+
+int RunApplication(QApplication& app) {
+    QApplication::setApplicationName(QStringLiteral("Tarrowby"));
+
+    QtMessageBoxes messages;
+    QtFileDialogs dialogs;
+    ExecutableFolder folder;
+    SystemRandomSource random;
+    Cp1252Codec codec;
+    Services services{messages, dialogs, folder, random, codec};
+
+    FederationDocument document;
+    EditSession session;
+
+    frmMain window(document, session, services);
+    window.show();
+    return app.exec();
+}
+
+}  // namespace tarrowby

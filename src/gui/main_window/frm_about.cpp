@@ -1,0 +1,99 @@
+#include "gui/main_window/frm_about.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "gui/platform/window_helpers.h"
+
+namespace tarrowby {
+namespace {
+
+QLabel* TitleLabel(const QString& text, const char* name, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSize(12);
+    font.setBold(true);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: red;"));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+}  // namespace
+
+QPixmap DrawLogo() {
+    QPixmap logo(100, 90);
+    logo.fill(Qt::black);
+    QPainter painter(&logo);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // A ring seen from the front: three ropes between two posts, a red star above.
+    painter.setPen(QPen(Qt::white, 3));
+    painter.drawLine(12, 40, 12, 84);
+    painter.drawLine(88, 40, 88, 84);
+    painter.setPen(QPen(QColor(200, 0, 0), 2));
+    for (int y : {50, 62, 74}) {
+        painter.drawLine(12, y, 88, y);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(220, 0, 0));
+    QPolygonF star;
+    for (int k = 0; k < 10; ++k) {
+        const double radius = k % 2 == 0 ? 18.0 : 7.5;
+        const double angle = -M_PI / 2 + k * M_PI / 5;
+        star << QPointF(50 + radius * std::cos(angle), 24 + radius * std::sin(angle));
+    }
+    painter.drawPolygon(star);
+    return logo;
+}
+
+frmAbout::frmAbout(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About..."));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setPixmap(DrawLogo());
+    picture->setFixedSize(100, 90);
+    layout->addWidget(picture, 0, Qt::AlignHCenter);
+    layout->addWidget(TitleLabel(QStringLiteral("Tarrowby"), "lblName", this));
+    layout->addWidget(TitleLabel(QStringLiteral("Version: Beta .01"), "lblVersion", this));
+
+    auto* notice = new QLabel(
+        QStringLiteral("Made by the Tarrowby developers for everyone who runs a federation "
+                       "of their own. Free to use and to share."),
+        this);
+    notice->setObjectName(QStringLiteral("lblNotice"));
+    notice->setWordWrap(true);
+    notice->setAlignment(Qt::AlignCenter);
+    layout->addWidget(notice);
+
+    auto* web = new QLabel(QStringLiteral("www.tarrowby.example"), this);
+    web->setObjectName(QStringLiteral("lblWeb"));
+    QFont webFont = web->font();
+    webFont.setBold(true);
+    webFont.setUnderline(true);
+    web->setFont(webFont);
+    web->setStyleSheet(QStringLiteral("color: blue;"));
+    web->setCursor(Qt::PointingHandCursor);
+    web->setAlignment(Qt::AlignCenter);
+    layout->addWidget(web);
+
+    auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
+    ok->setObjectName(QStringLiteral("cmdOk"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::close);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+
+    ApplyLook(this);
+    setFixedWidth(280);
+    CenterOnScreen(this);
+}
+
+}  // namespace tarrowby

@@ -1,0 +1,224 @@
+#include "gui/main_window/frm_main.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "gui/main_window/document_commands.h"
+#include "gui/main_window/frm_about.h"
+#include "gui/match/frm_one_on_one.h"
+#include "gui/movelists/frm_moves.h"
+#include "gui/platform/window_helpers.h"
+
+namespace tarrowby {
+namespace {
+
+const QStringList kCommandEntries = {
+    QStringLiteral("Edit Fed"),       QStringLiteral("Edit Wrestler"),
+    QStringLiteral("Edit Tag Teams"), QStringLiteral("Edit Titles"),
+    QStringLiteral("Edit Referees"),  QStringLiteral("Edit Commentators"),
+    QStringLiteral("Book Card"),      QStringLiteral("Rankings"),
+};
+
+}  // namespace
+
+frmMain::frmMain(FederationDocument& doc, EditSession& session, Services& services, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      doc_(doc),
+      session_(session),
+      services_(services),
+      commands_(new DocumentCommands(doc, services, this)) {
+    setObjectName(QStringLiteral("frmMain"));
+
+    auto* central = new QWidget(this);
+    auto* outer = new QVBoxLayout(central);
+    Frame1_ = new QGroupBox(central);
+    Frame1_->setObjectName(QStringLiteral("Frame1"));
+    auto* inner = new QVBoxLayout(Frame1_);
+    lstFed_ = new QListWidget(Frame1_);
+    lstFed_->setObjectName(QStringLiteral("lstFed"));
+    lstFed_->addItems(kCommandEntries);
+    lstFed_->setCurrentRow(-1);
+    Command1_ = new QPushButton(QStringLiteral("Run Option"), Frame1_);
+    Command1_->setObjectName(QStringLiteral("Command1"));
+    inner->addWidget(lstFed_);
+    inner->addWidget(Command1_);
+    outer->addWidget(Frame1_);
+    setCentralWidget(central);
+    BuildMenus();
+
+    connect(Command1_, &QPushButton::clicked, this, &frmMain::RunOption);
+    connect(lstFed_, &QListWidget::itemDoubleClicked, this, &frmMain::RunOption);
+    connect(commands_, &DocumentCommands::replacing, this, &frmMain::CloseDocumentWindows);
+    connect(commands_, &DocumentCommands::changed, this, &frmMain::RefreshFromDocument);
+
+    ApplyLook(this);
+    resize(300, 320);
+    RefreshFromDocument();
+    CenterOnScreen(this);
+}
+
+QAction* frmMain::AddItem(QMenu* menu, const QString& caption, const char* name,
+                          const QKeySequence& shortcut) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+void frmMain::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    QAction* fileNew = AddItem(file, QStringLiteral("New"), "mnuFile_New", Qt::CTRL | Qt::Key_N);
+    file->addSeparator();
+    QAction* open = AddItem(file, QStringLiteral("&Open"), "mnuFile_Open", Qt::CTRL | Qt::Key_O);
+    QAction* save = AddItem(file, QStringLiteral("&Save"), "mnuFile_Save", Qt::CTRL | Qt::Key_S);
+    AddItem(file, QStringLiteral("Save &As"), "mnuFile_SaveAs");
+    file->addSeparator();
+    QAction* exit = AddItem(file, QStringLiteral("&Exit"), "mnuFile_Exit");
+    connect(fileNew, &QAction::triggered, commands_, &DocumentCommands::New);
+    connect(open, &QAction::triggered, commands_, &DocumentCommands::Open);
+    connect(save, &QAction::triggered, commands_, &DocumentCommands::Save);
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* database = menuBar()->addMenu(QStringLiteral("&Database"));
+    database->setObjectName(QStringLiteral("mnuDatabase"));
+    QAction* moves =
+        AddItem(database, QStringLiteral("&Moves"), "mnuDatabase_Moves", Qt::CTRL | Qt::Key_M);
+    AddItem(database, QStringLiteral("&Commentary"), "mnuDatabase_Commentary");
+    AddItem(database, QStringLiteral("&Gimmicks"), "mnuDatabase_Gimmicks", Qt::CTRL | Qt::Key_G);
+    AddItem(database, QStringLiteral("&Arenas"), "mnuDatabase_Arenas");
+    connect(moves, &QAction::triggered, this, &frmMain::ShowMoves);
+
+    QMenu* fed = menuBar()->addMenu(QStringLiteral("F&ed"));
+    fed->setObjectName(QStringLiteral("mnuFed"));
+    QAction* options = AddItem(fed, QStringLiteral("&Fed Options"), "mnuFed_FedOptions");
+    fed->addSeparator();
+    QMenu* edit = fed->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuFed_Edit"));
+    QAction* wrestlers =
+        AddItem(edit, QStringLiteral("&Wrestlers"), "mnuFed_Wrestlers", Qt::CTRL | Qt::Key_W);
+    AddItem(edit, QStringLiteral("&Teams"), "mnuFed_Teams", Qt::CTRL | Qt::Key_T);
+    QAction* titles = AddItem(edit, QStringLiteral("T&itles"), "mnuFed_Titles");
+    AddItem(edit, QStringLiteral("&Commentators"), "mnuFed_Commentators");
+    AddItem(edit, QStringLiteral("&Referees"), "mnuFed_Referees");
+    fed->addSeparator();
+    QAction* bookCard =
+        AddItem(fed, QStringLiteral("&Book Card"), "mnuFed_BookCard", Qt::CTRL | Qt::Key_B);
+    AddItem(fed, QStringLiteral("&Rankings"), "mnuFed_Rankings");
+    connect(options, &QAction::triggered, this, &frmMain::ShowFedOptions);
+    connect(wrestlers, &QAction::triggered, this,
+            [this] { ShowRoster(QStringLiteral("Wrestlers")); });
+    connect(titles, &QAction::triggered, this, [this] { ShowRoster(QStringLiteral("Titles")); });
+    connect(bookCard, &QAction::triggered, this, &frmMain::BookCard);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    AddItem(help, QStringLiteral("&Help"), "mnuHelp_Help");
+    help->addSeparator();
+    QAction* about = AddItem(help, QStringLiteral("&About"), "mnuHelp_About");
+    connect(about, &QAction::triggered, this, &frmMain::ShowAbout);
+}
+
+void frmMain::RefreshFromDocument() {
+    Frame1_->setTitle(services_.codec.ToDisplay(doc_.FederationCaption()));
+    if (doc_.FedPath.empty()) {
+        setWindowTitle(QStringLiteral("Tarrowby[*]"));
+    } else {
+        setWindowTitle(QFileInfo(FromNativePath(doc_.FedPath)).fileName() +
+                       QStringLiteral("[*] - Tarrowby"));
+    }
+    setWindowModified(doc_.Modified);
+}
+
+void frmMain::RunOption() {
+    const QListWidgetItem* item = lstFed_->currentItem();
+    if (!item || !item->isSelected()) {
+        return;
+    }
+    const QString entry = item->text();
+    if (entry == QLatin1String("Edit Fed")) {
+        ShowFedOptions();
+    } else if (entry == QLatin1String("Edit Wrestler")) {
+        ShowRoster(QStringLiteral("Wrestlers"));
+    } else if (entry == QLatin1String("Edit Titles")) {
+        ShowRoster(QStringLiteral("Titles"));
+    } else if (entry == QLatin1String("Book Card")) {
+        BookCard();
+    }
+}
+
+// The federation options dialog and the roster windows are not built yet.
+void frmMain::ShowFedOptions() {}
+void frmMain::ShowRoster(const QString& /*kind*/) {}
+
+void frmMain::BookCard() {
+    if (doc_.WrestlerCount() < 2) {
+        services_.messages.Show(this, QStringLiteral("Not Enough Wrestlers!!"), kMessageTitle,
+                                MessageButtons::Ok, MessageIcon::Information);
+        return;
+    }
+    if (!matchCard_) {
+        auto* card = new frmOneOnOne(doc_, services_, this);
+        connect(card, &frmOneOnOne::matchPlayed, this, &frmMain::RefreshFromDocument);
+        matchCard_ = card;
+    }
+    Present(matchCard_);
+}
+
+void frmMain::ShowMoves() {
+    if (!moves_) {
+        auto* editor = new frmMoves(services_, this);
+        moves_ = editor;
+        editor->Load();
+    }
+    Present(moves_);
+}
+
+void frmMain::ShowAbout() {
+    if (!about_) {
+        about_ = new frmAbout(this);
+    }
+    Present(about_);
+}
+
+void frmMain::Present(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void frmMain::CloseDocumentWindows() {
+    if (matchCard_) {
+        matchCard_->close();
+    }
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (!commands_->MayDiscard()) {
+        event->ignore();
+        return;
+    }
+    for (QWidget* window : {about_.data(), moves_.data(), matchCard_.data()}) {
+        if (window) {
+            window->close();
+        }
+    }
+    event->accept();
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    // Other windows change the document too; show its state on return.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        RefreshFromDocument();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+}  // namespace tarrowby

@@ -1,0 +1,150 @@
+#include "gui/match/frm_one_on_one.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/match/match_report.h"
+#include "gui/platform/window_helpers.h"
+
+namespace tarrowby {
+namespace {
+
+QComboBox* Combo(const char* name, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    return box;
+}
+
+}  // namespace
+
+frmOneOnOne::frmOneOnOne(FederationDocument& doc, Services& services, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      doc_(doc),
+      services_(services) {
+    setObjectName(QStringLiteral("frmOneOnOne"));
+    setWindowTitle(QStringLiteral("Book Card"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    cmbWres1_ = Combo("cmbWres1", this);
+    cmbWres2_ = Combo("cmbWres2", this);
+    auto* vs = new QLabel(QStringLiteral("VS"), this);
+    vs->setObjectName(QStringLiteral("lblVS"));
+    QFont vsFont(QStringLiteral("Verdana"));
+    vsFont.setPointSize(12);
+    vsFont.setBold(true);
+    vs->setFont(vsFont);
+    vs->setAlignment(Qt::AlignCenter);
+
+    auto* options = new QGroupBox(QStringLiteral("Match Options"), this);
+    options->setObjectName(QStringLiteral("fraOptions"));
+    txtMoves_ = new QLineEdit(QStringLiteral("45"), options);
+    txtMoves_->setObjectName(QStringLiteral("txtMoves"));
+    cmbWinner_ = Combo("cmbWinner", options);
+    cmbEnding_ = Combo("cmbEnding", options);
+    Command1_ = new QPushButton(QStringLiteral("&Ok"), this);
+    Command1_->setObjectName(QStringLiteral("Command1"));
+    Command1_->setDefault(true);
+    Command2_ = new QPushButton(QStringLiteral("&Cancel"), this);
+    Command2_->setObjectName(QStringLiteral("Command2"));
+
+    auto* card = new QGridLayout;
+    card->addWidget(new QLabel(QStringLiteral("Wrestler 1"), this), 0, 0);
+    card->addWidget(cmbWres1_, 1, 0);
+    card->addWidget(vs, 1, 1);
+    card->addWidget(new QLabel(QStringLiteral("Wrestler 2"), this), 0, 2);
+    card->addWidget(cmbWres2_, 1, 2);
+    auto* form = new QFormLayout(options);
+    form->addRow(QStringLiteral("# of Moves"), txtMoves_);
+    form->addRow(QStringLiteral("Winner"), cmbWinner_);
+    form->addRow(QStringLiteral("Match Ending"), cmbEnding_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command1_);
+    buttons->addWidget(Command2_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(card);
+    layout->addWidget(options);
+    layout->addLayout(buttons);
+
+    // Sorted lists, in the order a case-blind sort gives.
+    cmbWinner_->addItems(
+        {QStringLiteral("Random"), QStringLiteral("Wrestler 1"), QStringLiteral("Wrestler 2")});
+    cmbWinner_->setCurrentIndex(0);
+    for (const WrestlerRecord& w : doc_.Wrestlers()) {
+        const QString name = services_.codec.ToDisplay(w.Name);
+        cmbWres1_->addItem(name);
+        cmbWres2_->addItem(name);
+    }
+    cmbWres1_->setCurrentIndex(0);
+    cmbWres2_->setCurrentIndex(1);
+    cmbEnding_->addItems(
+        {QStringLiteral("Double DQ"), QStringLiteral("DQ"), QStringLiteral("Finisher In Ring")});
+    cmbEnding_->setCurrentText(QStringLiteral("Finisher In Ring"));
+
+    connect(Command1_, &QPushButton::clicked, this, &frmOneOnOne::Ok);
+    connect(Command2_, &QPushButton::clicked, this, &QDialog::reject);
+
+    ApplyLook(this);
+    CenterOnScreen(this);
+}
+
+std::optional<Position> frmOneOnOne::Wrestler(QComboBox* box, const QString& label) {
+    std::optional<std::string> name = services_.codec.ToStored(box->currentText());
+    std::optional<Position> found = name ? doc_.FindWrestlerByName(*name) : std::nullopt;
+    if (!found) {
+        TellProblem(
+            services_.messages, this,
+            QStringLiteral("%1 \"%2\" is not on the roster. Please pick a wrestler from the list.")
+                .arg(label, box->currentText()));
+    }
+    return found;
+}
+
+void frmOneOnOne::Ok() {
+    std::optional<Position> p = Wrestler(cmbWres1_, QStringLiteral("Wrestler 1"));
+    if (!p) {
+        return;
+    }
+    std::optional<Position> q = Wrestler(cmbWres2_, QStringLiteral("Wrestler 2"));
+    if (!q) {
+        return;
+    }
+    std::optional<WinnerChoice> choice = ParseWinnerChoice(cmbWinner_->currentText().toStdString());
+    if (!choice) {
+        TellProblem(services_.messages, this,
+                    QStringLiteral("The winner must be Random, Wrestler 1 or Wrestler 2."));
+        return;
+    }
+    bool number = false;
+    const int moves = txtMoves_->text().trimmed().toInt(&number);
+    if (!number || moves < 1 || moves > kMaxCount) {
+        TellProblem(services_.messages, this,
+                    QStringLiteral("The number of moves must be a whole number from 1 to %1.")
+                        .arg(kMaxCount));
+        return;
+    }
+    Status status = GenerateMatchReport(doc_, *p, *q, moves, *choice, services_.random,
+                                        services_.folder.Path());
+    if (!status.ok()) {
+        TellProblem(
+            services_.messages, this,
+            QStringLiteral("The match was not completed: %1.").arg(FromReason(status.reason())));
+        return;
+    }
+    emit matchPlayed();
+    services_.messages.Show(this, QStringLiteral("Match Complete!!!"), kMessageTitle,
+                            MessageButtons::Ok, MessageIcon::None);
+    accept();
+}
+
+}  // namespace tarrowby

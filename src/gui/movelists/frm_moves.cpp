@@ -1,0 +1,168 @@
+#include "gui/movelists/frm_moves.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/movelists/move_list_file.h"
+#include "gui/platform/window_helpers.h"
+
+namespace tarrowby {
+namespace {
+
+template <class W>
+W* Named(W* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+}  // namespace
+
+frmMoves::frmMoves(Services& services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      services_(services) {
+    setObjectName(QStringLiteral("frmMoves"));
+    setWindowTitle(QStringLiteral("Move List Editor"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    lblStyle_ = Named(new QLabel(QStringLiteral("Move Style"), this), "lblStyle");
+    Text1_ = Named(new QLineEdit(this), "Text1");
+    auto* movesFrame = Named(new QGroupBox(QStringLiteral("Moves List"), this), "fraMoves");
+    List1_ = Named(new QListWidget(movesFrame), "List1");
+    auto* textFrame = Named(new QGroupBox(QStringLiteral("Move Text"), this), "fraMoveText");
+    txtMove_ = Named(new QLineEdit(textFrame), "txtMove");
+    cmdAdd_ = Named(new QPushButton(QStringLiteral("&Add"), this), "cmdAdd");
+    cmdRemove_ = Named(new QPushButton(QStringLiteral("&Remove"), this), "cmdRemove");
+    cmdSave_ = Named(new QPushButton(QStringLiteral("&Save"), this), "cmdSave");
+    cmdCancel_ = Named(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
+
+    (new QVBoxLayout(movesFrame))->addWidget(List1_);
+    (new QVBoxLayout(textFrame))->addWidget(txtMove_);
+    auto* style = new QHBoxLayout;
+    style->addWidget(lblStyle_);
+    style->addWidget(Text1_);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {cmdAdd_, cmdRemove_, cmdSave_, cmdCancel_}) {
+        buttons->addWidget(button);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(style);
+    layout->addWidget(movesFrame, 1);
+    layout->addWidget(textFrame);
+    layout->addLayout(buttons);
+
+    connect(cmdAdd_, &QPushButton::clicked, this, &frmMoves::Add);
+    connect(cmdRemove_, &QPushButton::clicked, this, &frmMoves::Remove);
+    connect(cmdSave_, &QPushButton::clicked, this, &frmMoves::Save);
+    connect(cmdCancel_, &QPushButton::clicked, this, &QWidget::close);
+
+    ApplyLook(this);
+    resize(460, 420);
+    CenterOnScreen(this);
+}
+
+bool frmMoves::AskForPath(bool save) {
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open Movelist...");
+    request.filter = kMoveListFilter;
+    request.initialFolder = FromNativePath(services_.folder.Path());
+    request.mustExist = false;
+    request.defaultSuffix = save ? QStringLiteral("tbm") : QString();
+    std::optional<QString> chosen =
+        save ? services_.dialogs.Save(this, request) : services_.dialogs.Open(this, request);
+    if (!chosen) {
+        return false;
+    }
+    movePath_ = *chosen;
+    return true;
+}
+
+void frmMoves::Load() {
+    if (!AskForPath(false)) {
+        return;  // an empty editor; Save asks for a name
+    }
+    MoveList list;
+    MoveListResult read = ReadMoveList(ToNativePath(movePath_), list);
+    if (read.error == MoveListError::NotFound) {
+        return;  // a new list, created by Save
+    }
+    if (!read.ok()) {
+        // Nothing of it is shown, so Save must not silently replace it.
+        movePath_.clear();
+        TellProblem(services_.messages, this,
+                    QStringLiteral(
+                        "The move list could not be read.\n\n%1\n\nSave will ask for a file name.")
+                        .arg(FromReason(read.reason)));
+        return;
+    }
+    Text1_->setText(services_.codec.ToDisplay(list.style));
+    for (const std::string& move : list.moves) {
+        List1_->addItem(services_.codec.ToDisplay(move));
+    }
+}
+
+std::optional<std::string> frmMoves::Stored(const QString& text, const QString& what) {
+    std::optional<std::string> stored = services_.codec.ToStored(text);
+    if (!stored) {
+        TellProblem(services_.messages, this,
+                    QStringLiteral("The %1 holds \"%2\", which a move list file cannot store. "
+                                   "Please remove it.")
+                        .arg(what, UnstorableCharacter(services_.codec, text)));
+    }
+    return stored;
+}
+
+void frmMoves::Add() {
+    const QString text = txtMove_->text();
+    if (text.trimmed().isEmpty() || !Stored(text, QStringLiteral("move"))) {
+        return;
+    }
+    List1_->addItem(text);
+    txtMove_->clear();
+}
+
+void frmMoves::Remove() {
+    QListWidgetItem* item = List1_->currentItem();
+    if (item && item->isSelected()) {
+        delete List1_->takeItem(List1_->row(item));
+    }
+}
+
+void frmMoves::Save() {
+    MoveList list;
+    std::optional<std::string> style = Stored(Text1_->text(), QStringLiteral("style"));
+    if (!style) {
+        return;
+    }
+    list.style = *style;
+    for (int i = 0; i < List1_->count(); ++i) {
+        std::optional<std::string> move = Stored(List1_->item(i)->text(), QStringLiteral("move"));
+        if (!move) {
+            return;
+        }
+        list.moves.push_back(*move);
+    }
+    const bool asked = movePath_.isEmpty();
+    if (asked && !AskForPath(true)) {
+        return;  // nothing chosen: the window stays open, nothing written
+    }
+    Status status = WriteMoveList(ToNativePath(movePath_), list);
+    if (!status.ok()) {
+        TellProblem(services_.messages, this,
+                    QStringLiteral("The move list was not saved to %1.\n\n%2")
+                        .arg(movePath_, FromReason(status.reason())));
+        if (asked) {
+            movePath_.clear();  // ask again next time
+        }
+        return;
+    }
+    close();
+}
+
+}  // namespace tarrowby

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "gui/platform/services.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace tarrowby {
+
+// The move list editor: the style and the moves of one move list file,
+// chosen when the window opens and written back by Save.
+class frmMoves : public QWidget {
+    Q_OBJECT
+  public:
+    explicit frmMoves(Services& services, QWidget* parent = nullptr);
+
+    // Asks for the file and reads it into the window. A name that does not
+    // exist yet starts a new list.
+    void Load();
+
+    const QString& MovePath() const { return movePath_; }
+
+  public slots:
+    void Add();
+    void Remove();
+    void Save();
+
+  private:
+    bool AskForPath(bool save);
+    // The text as the file stores it; tells the user and gives nothing when
+    // it holds a character the file cannot store.
+    std::optional<std::string> Stored(const QString& text, const QString& what);
+
+    Services& services_;
+    QString movePath_;
+
+    QLabel* lblStyle_;
+    QLineEdit* Text1_;
+    QListWidget* List1_;
+    QLineEdit* txtMove_;
+    QPushButton* cmdAdd_;
+    QPushButton* cmdRemove_;
+    QPushButton* cmdSave_;
+    QPushButton* cmdCancel_;
+};
+
+}  // namespace tarrowby

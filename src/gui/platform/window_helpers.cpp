@@ -1,0 +1,101 @@
+#include "gui/platform/window_helpers.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace tarrowby {
+namespace {
+
+class SelectAllFilter : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            auto* edit = static_cast<QLineEdit*>(watched);
+            // After the event, so a mouse click does not undo the selection.
+            QTimer::singleShot(0, edit, [edit] {
+                const int length = static_cast<int>(edit->text().size());
+                edit->setCursorPosition(length);
+                edit->cursorBackward(true, length);
+            });
+        }
+        return false;
+    }
+};
+
+void MoveToCentre(QWidget* window) {
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        return;
+    }
+    const QRect area = screen->geometry();
+    const QSize size = window->frameGeometry().size();
+    window->move(area.x() + area.width() / 2 - size.width() / 2,
+                 area.y() + area.height() / 2 - size.height() / 2);
+}
+
+// Centres the window when it is first shown, once its final size (menu bar
+// and frame included) is known.
+class CentreOnFirstShow : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            MoveToCentre(static_cast<QWidget*>(watched));
+            deleteLater();
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
+QFont Verdana(double points) {
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(points);
+    return font;
+}
+
+}  // namespace
+
+void CenterOnScreen(QWidget* window) {
+    window->installEventFilter(new CentreOnFirstShow(window));
+}
+
+void SelectAllOnFocus(QLineEdit* edit) {
+    edit->installEventFilter(new SelectAllFilter(edit));
+}
+
+void ApplyLook(QWidget* window) {
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        button->setFont(Verdana(9));
+    }
+    for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
+        // The frame's own caption only; its children keep their fonts.
+        const QFont frameFont = Verdana(9.75);
+        frame->setFont(frameFont);
+        for (QWidget* child : frame->findChildren<QWidget*>()) {
+            if (!qobject_cast<QPushButton*>(child) && !qobject_cast<QListWidget*>(child) &&
+                !qobject_cast<QGroupBox*>(child)) {
+                child->setFont(QApplication::font(child));
+            }
+        }
+    }
+    for (QListWidget* list : window->findChildren<QListWidget*>()) {
+        list->setFont(Verdana(9.75));
+    }
+}
+
+}  // namespace tarrowby

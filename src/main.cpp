@@ -1,8 +1,0 @@
-#include <QApplication>
-
-#include "main_window/application.h"
-
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    return tarrowby::RunApplication(app);
-}

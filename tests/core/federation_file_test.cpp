@@ -1,0 +1,191 @@
+#include "core/document/federation_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "test_support.h"
+
+namespace tarrowby {
+namespace {
+
+using ::tarrowby::testing::Fixture;
+using ::tarrowby::testing::FixturePath;
+using ::tarrowby::testing::ReadFile;
+using ::tarrowby::testing::TempDir;
+using ::tarrowby::testing::WriteFile;
+
+// A document that is not in its start-up state, to show a failed load leaves
+// it exactly as it was.
+FederationDocument Sample() {
+    FederationDocument doc;
+    doc.Fed(1).Name = "Before";
+    WrestlerRecord w;
+    w.Name = "Kept";
+    EXPECT_TRUE(doc.AddWrestler(w).ok());
+    EXPECT_TRUE(doc.AddTitle({"Belt", "True", "False"}).ok());
+    doc.Modified = true;
+    doc.FedPath = "/before.tbf";
+    return doc;
+}
+
+void ExpectSameDocument(const FederationDocument& a, const FederationDocument& b) {
+    EXPECT_EQ(a.Feds(), b.Feds());
+    EXPECT_EQ(a.Wrestlers(), b.Wrestlers());
+    EXPECT_EQ(a.Titles(), b.Titles());
+    EXPECT_EQ(a.Modified, b.Modified);
+    EXPECT_EQ(a.FedPath, b.FedPath);
+}
+
+TEST(FederationFile, TheExampleFileLoadsFieldForFieldAndSavesByteForByte) {
+    FederationDocument doc;
+    doc.Modified = true;
+    ASSERT_TRUE(LoadFederationFile(doc, FixturePath("example.tbf")).ok());
+    EXPECT_EQ(doc.FedCount(), 1);
+    EXPECT_EQ(doc.Fed(1), FederationRecord{});
+    ASSERT_EQ(doc.WrestlerCount(), 1);
+    EXPECT_EQ(doc.Wrestler(1), WrestlerRecord{});  // the editor's defaults
+    EXPECT_EQ(doc.TitleCount(), 0);
+    EXPECT_EQ(doc.FedPath, FixturePath("example.tbf"));
+    EXPECT_FALSE(doc.Modified);
+
+    TempDir dir;
+    ASSERT_TRUE(SaveFederationFile(doc, dir.File("copy.tbf")).ok());
+    EXPECT_EQ(ReadFile(dir.File("copy.tbf")), Fixture("example.tbf"));
+}
+
+TEST(FederationFile, FilesWrittenByOtherMeansLoad) {
+    // Two federation records, count lines with spaces around the digits, a
+    // wrestler line wrapped in two and a comma inside an intro.
+    FederationDocument doc;
+    ASSERT_TRUE(LoadFederationFile(doc, FixturePath("other_means.tbf")).ok());
+    ASSERT_EQ(doc.FedCount(), 2);
+    EXPECT_EQ(doc.FederationCaption(), "Extreme (XW)");
+    ASSERT_EQ(doc.WrestlerCount(), 2);
+    EXPECT_EQ(doc.Wrestler(1).Intro, "Al, the giant, walks out.");
+    EXPECT_EQ(doc.Wrestler(1).MoveList, "Power");
+    EXPECT_EQ(doc.Wrestler(1).Charisma, "4");
+    EXPECT_EQ(doc.Wrestler(2).Type, "Submission");
+    ASSERT_EQ(doc.TitleCount(), 1);
+    EXPECT_EQ(doc.Title(1), (TitleRecord{"World", "True", "False"}));
+}
+
+TEST(FederationFile, SaveThenLoadGivesTheSameDocument) {
+    FederationDocument doc = Sample();
+    doc.Wrestler(1).Intro = "Kept, the one, walks in \xE9\x80\x81.";
+    ASSERT_TRUE(doc.AddFed({"Second", "2nd"}).ok());
+    TempDir dir;
+    const std::string path = dir.File("fed.tbf");
+    ASSERT_TRUE(SaveFederationFile(doc, path).ok());
+    FederationDocument loaded;
+    ASSERT_TRUE(LoadFederationFile(loaded, path).ok());
+    EXPECT_EQ(loaded.Feds(), doc.Feds());
+    EXPECT_EQ(loaded.Wrestlers(), doc.Wrestlers());
+    EXPECT_EQ(loaded.Titles(), doc.Titles());
+}
+
+TEST(FederationFile, AnEmptyRosterSavesAsItsCountsAlone) {
+    FederationDocument doc;
+    TempDir dir;
+    ASSERT_TRUE(SaveFederationFile(doc, dir.File("empty.tbf")).ok());
+    EXPECT_EQ(
+        ReadFile(dir.File("empty.tbf")),
+        testing::CrLf({"1",
+                       "\"New Federation\",\"New Fed\",\"None\",\"http://\",\"0\",\"0\",\"0\","
+                       "\"0\",\"black\",\"white\"",
+                       "0", "0"}));
+}
+
+struct BadFile {
+    const char* name;
+    std::string bytes;
+    std::string error;  // a piece of the reason
+    friend void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
+};
+
+class FederationFileRejects : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(FederationFileRejects, WithAReasonAndTheDocumentUnchanged) {
+    TempDir dir;
+    const std::string path = dir.File("bad.tbf");
+    WriteFile(path, GetParam().bytes);
+    FederationDocument doc = Sample();
+    const FederationDocument before = doc;
+    Status status = LoadFederationFile(doc, path);
+    ASSERT_FALSE(status.ok());
+    EXPECT_NE(status.reason().find(GetParam().error), std::string::npos) << status.reason();
+    EXPECT_NE(status.reason().find("bad.tbf"), std::string::npos) << status.reason();
+    ExpectSameDocument(doc, before);
+}
+
+const std::string kFed = "\"F\",\"I\",\"O\",\"W\",\"0\",\"0\",\"0\",\"0\",\"black\",\"white\"";
+const std::string kWrestler =
+    "\"A\",\"T\",\"Face\",\"In\",\"None\",\"D\",\"\",\"None\",\"None\",\"Pin\",\"6\",\"2\",\"0\","
+    "\"0\",\"1\",\"1\"";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FederationFileRejects,
+    ::testing::Values(
+        BadFile{"Empty", "", "is empty"},
+        BadFile{"MissingWrestlerCount", testing::CrLf({"1", kFed}), "wrestler count should be"},
+        BadFile{"TruncatedInsideAWrestler", testing::CrLf({"1", kFed, "1"}) + "\"A\",\"T\"\r\n",
+                "ends inside wrestler 1 of 1"},
+        BadFile{"TruncatedInsideAFederation", "1\r\n\"F\",\"I\"",
+                "ends inside federation record 1"},
+        BadFile{"MissingTitles",
+                testing::CrLf({"1", kFed, "1", kWrestler, "2", "\"T\",\"True\",\"False\""}),
+                "ends inside title 2 of 2"},
+        BadFile{"NegativeCount", testing::CrLf({"-1"}), "federation count is \"-1\""},
+        BadFile{"CountAbove32767", testing::CrLf({"1", kFed, "32768"}),
+                "wrestler count is \"32768\", not a whole number from 0 to 32767"},
+        BadFile{"CountNotANumber", testing::CrLf({"1", kFed, "1", kWrestler, "two"}),
+                "title count is \"two\""},
+        BadFile{"QuoteInsideAnUnquotedItem",
+                testing::CrLf({"1", kFed, "1", "\"A\",T\"own" + kWrestler.substr(7)}),
+                "wrestler 1, field Town, holds a stray double quote"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FederationFile, LoadingAFolderOrAMissingFileChangesNothing) {
+    TempDir dir;
+    for (const std::string& path : {dir.path(), dir.File("missing.tbf")}) {
+        FederationDocument doc = Sample();
+        const FederationDocument before = doc;
+        Status status = LoadFederationFile(doc, path);
+        ASSERT_FALSE(status.ok());
+        EXPECT_NE(status.reason().find("cannot open " + path), std::string::npos)
+            << status.reason();
+        ExpectSameDocument(doc, before);
+    }
+}
+
+TEST(FederationFile, AQuoteInAFieldIsRefusedAndNothingIsWritten) {
+    TempDir dir;
+    const std::string path = dir.File("fed.tbf");
+    WriteFile(path, "old contents");
+    FederationDocument doc = Sample();
+    doc.Wrestler(1).Intro = "He says \"hi\"";
+    Status status = SaveFederationFile(doc, path);
+    ASSERT_FALSE(status.ok());
+    EXPECT_NE(status.reason().find("Wrestler 1 (Kept), field Intro"), std::string::npos)
+        << status.reason();
+    EXPECT_EQ(ReadFile(path), "old contents");
+}
+
+TEST(FederationFile, AFailedSaveLeavesTheOldFileIntact) {
+    TempDir dir;
+    const std::string kept = dir.File("kept.tbf");
+    WriteFile(kept, "old contents");
+    WriteFile(dir.File("plain"), "a file where a folder should be");
+    FederationDocument doc = Sample();
+    for (const std::string& path :
+         {dir.File("missing/fed.tbf"), dir.File("plain/fed.tbf"), dir.path()}) {
+        Status status = SaveFederationFile(doc, path);
+        EXPECT_FALSE(status.ok()) << path;
+        EXPECT_FALSE(status.reason().empty());
+    }
+    EXPECT_EQ(ReadFile(kept), "old contents");
+    EXPECT_TRUE(doc.Modified);
+}
+
+}  // namespace
+}  // namespace tarrowby

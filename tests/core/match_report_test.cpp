@@ -1,0 +1,213 @@
+#include "core/match/match_report.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/document/federation_file.h"
+#include "test_support.h"
+
+namespace tarrowby {
+namespace {
+
+using ::tarrowby::testing::Fixture;
+using ::tarrowby::testing::FixturePath;
+using ::tarrowby::testing::ReadFile;
+using ::tarrowby::testing::ScriptedRandom;
+using ::tarrowby::testing::TempDir;
+using ::tarrowby::testing::WriteFile;
+
+// Al (Knockout, power.tbm) against Bob (Submission, flyer.tbm), with the move
+// lists copied into a temporary program folder.
+class MatchReportTest : public ::testing::Test {
+  protected:
+    TempDir dir;
+    FederationDocument doc;
+    ScriptedRandom random;
+
+    void SetUp() override {
+        for (const char* list : {"power.tbm", "flyer.tbm"}) {
+            WriteFile(dir.File(list), Fixture(list));
+        }
+        ASSERT_TRUE(ParseFederationFile(doc, testing::FixtureIn("main_road.tbf", dir.path()),
+                                        "main_road.tbf")
+                        .ok());
+        doc.Wrestler(1).Wins = "0";
+        doc.Wrestler(1).Losses = "0";
+    }
+
+    Status Play(Position p, Position q, int moves, WinnerChoice choice) {
+        return GenerateMatchReport(doc, p, q, moves, choice, random, dir.path());
+    }
+
+    std::string Report() const { return ReadFile(dir.File("match.html")); }
+
+    std::string LastLine() const {
+        std::string report = Report();
+        report.resize(report.size() - 2);
+        return report.substr(report.rfind("\r\n") + 2);
+    }
+};
+
+// Attacker Al, move 2; attacker Bob, move 1; attacker Al, move 1; winner Al.
+const std::deque<double> kGoldenDraws = {0.2, 0.7, 0.6, 0.1, 0.4, 0.0, 0.3};
+
+TEST_F(MatchReportTest, WritesTheGoldenReportAndRecordsTheResult) {
+    random.draws = kGoldenDraws;
+    ASSERT_TRUE(Play(1, 2, 3, WinnerChoice::Random).ok());
+    EXPECT_EQ(Report(), Fixture("golden_match.html"));
+    EXPECT_EQ(random.drawn, 7);
+    EXPECT_EQ(doc.Wrestler(1).Wins, "1");
+    EXPECT_EQ(doc.Wrestler(1).Losses, "0");
+    EXPECT_EQ(doc.Wrestler(2).Wins, "0");
+    EXPECT_EQ(doc.Wrestler(2).Losses, "1");
+    EXPECT_TRUE(doc.Modified);
+}
+
+TEST_F(MatchReportTest, HeadlineOnlyWhenHeadersReadsAsOne) {
+    const std::string golden = Fixture("golden_match.html");
+    const std::string withoutHeadline = golden.substr(golden.find("<font face=Arial size=2"));
+    struct Case {
+        std::string headers;
+        bool headline;
+    };
+    for (const Case& c : {Case{"1", true}, Case{" 1 ", true}, Case{"0", false}, Case{"2", false},
+                          Case{"yes", false}, Case{"", false}}) {
+        doc.Fed(1).Headers = c.headers;
+        random.draws = kGoldenDraws;
+        ASSERT_TRUE(Play(1, 2, 3, WinnerChoice::Random).ok());
+        EXPECT_EQ(Report(), c.headline ? golden : withoutHeadline) << '"' << c.headers << '"';
+    }
+}
+
+TEST_F(MatchReportTest, ANamedWinnerTakesNoDraw) {
+    random.draws = {0.9, 0.0};  // Bob attacks with his only move
+    ASSERT_TRUE(Play(1, 2, 1, WinnerChoice::Wrestler2).ok());
+    EXPECT_EQ(random.drawn, 2);
+    const std::string report = Report();
+    EXPECT_NE(report.find("<p>\r\n<b>Commentator:</b> Bob flies onto Al.<p>\r\n"
+                          "<b>Commentator:</b> None<p>\r\n"
+                          "<b>Commentator:</b> Al taps out to the hold.\r\n"),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(doc.Wrestler(2).Wins, "1");
+    EXPECT_EQ(doc.Wrestler(1).Losses, "1");
+    EXPECT_EQ(doc.Wrestler(1).Wins, "0");
+}
+
+TEST_F(MatchReportTest, TheClosingLineFollowsTheWinnersMoveType) {
+    struct Case {
+        std::string type;
+        std::string closing;
+    };
+    for (const Case& c :
+         {Case{"Knockout", "<b>Commentator:</b> Al pins his opponent....1...2...3!!!"},
+          Case{"Pin", "<b>Commentator:</b> 1..2..3!!! Al wins."},
+          Case{"Top-Rope", "<b>Commentator:</b> 1..2..3!!! Al wins."},
+          Case{"Submission", "<b>Commentator:</b> Bob taps out to the hold."},
+          Case{"submission", "<b>Commentator:</b> Al pins his opponent....1...2...3!!!"},
+          Case{"Hardcore", "<b>Commentator:</b> Al pins his opponent....1...2...3!!!"}}) {
+        doc.Wrestler(1).Type = c.type;
+        random.draws = {0.0, 0.0};
+        ASSERT_TRUE(Play(1, 2, 1, WinnerChoice::Wrestler1).ok());
+        EXPECT_EQ(LastLine(), c.closing) << c.type;
+    }
+}
+
+TEST_F(MatchReportTest, AWrestlerAgainstHimselfGainsAWinAndALoss) {
+    random.draws = {0.0, 0.0, 0.9, 0.5, 0.7};
+    ASSERT_TRUE(Play(2, 2, 2, WinnerChoice::Random).ok());
+    const std::string report = Report();
+    EXPECT_NE(report.find("Bob vs. Bob"), std::string::npos);
+    EXPECT_NE(report.find("Bob flies onto Bob.<p>\r\n<b>Commentator:</b> Bob flies onto Bob."),
+              std::string::npos);
+    EXPECT_EQ(doc.Wrestler(2).Wins, "1");
+    EXPECT_EQ(doc.Wrestler(2).Losses, "1");
+}
+
+TEST_F(MatchReportTest, TwoWrestlersOfOneNameBothUseTheSecondsList) {
+    doc.Wrestler(2).Name = "Al";  // Bob's flyer list now belongs to the second Al
+    random.draws = {0.0, 0.0, 0.9, 0.0};
+    ASSERT_TRUE(Play(1, 2, 2, WinnerChoice::Wrestler1).ok());
+    const std::string report = Report();
+    EXPECT_NE(report.find("Al flies onto Al.<p>\r\n<b>Commentator:</b> Al flies onto Al.<p>"),
+              std::string::npos)
+        << report;
+}
+
+struct Failure {
+    const char* name;
+    std::function<void(FederationDocument&, const std::string& dir)> arrange;
+    std::string folder;  // relative to the temporary folder; empty = the folder itself
+    std::string reason;  // a piece of it
+    friend void PrintTo(const Failure& c, std::ostream* os) { *os << c.name; }
+};
+
+class MatchFailure : public MatchReportTest, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(MatchFailure, ChangesNothingAndSaysWhy) {
+    const Failure& c = GetParam();
+    WriteFile(dir.File("match.html"), "previous report");
+    WriteFile(dir.File("plain"), "a file where a folder should be");
+    c.arrange(doc, dir.path());
+    const FederationDocument before = doc;
+    doc.Modified = false;
+    auto entries = [&] {
+        return std::distance(std::filesystem::directory_iterator(dir.path()),
+                             std::filesystem::directory_iterator());
+    };
+    const auto entriesBefore = entries();
+    random.draws = {0.0, 0.0, 0.0};  // Al attacks with his first move, Al wins
+    const std::string folder = c.folder.empty() ? dir.path() : dir.File(c.folder);
+    Status status = GenerateMatchReport(doc, 1, 2, 1, WinnerChoice::Random, random, folder);
+    ASSERT_FALSE(status.ok());
+    EXPECT_NE(status.reason().find(c.reason), std::string::npos) << status.reason();
+    EXPECT_EQ(ReadFile(dir.File("match.html")), "previous report");
+    EXPECT_EQ(doc.Wrestlers(), before.Wrestlers());
+    EXPECT_FALSE(doc.Modified);
+    EXPECT_EQ(entries(), entriesBefore);  // no temporary report left behind
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MatchFailure,
+    ::testing::Values(
+        Failure{"MissingMoveList",
+                [](FederationDocument& d, const std::string& dir) {
+                    d.Wrestler(1).MoveListPath = dir + "/gone.tbm";
+                },
+                "", "\"Al\"'s move list "},
+        Failure{"NoMoveListChosen",
+                [](FederationDocument& d, const std::string&) { d.Wrestler(1).MoveListPath = ""; },
+                "", "\"Al\" has no move list"},
+        Failure{"EmptyMoveList",
+                [](FederationDocument& d, const std::string& dir) {
+                    WriteFile(dir + "/empty.tbm", "Style only\r\n");
+                    d.Wrestler(1).MoveListPath = dir + "/empty.tbm";
+                },
+                "", "empty.tbm holds no moves"},
+        Failure{"ReportFolderMissing", [](FederationDocument&, const std::string&) {}, "missing",
+                "the report cannot be written in the folder"},
+        Failure{"ReportFolderIsAFile", [](FederationDocument&, const std::string&) {}, "plain",
+                "the report cannot be written in the folder"},
+        Failure{"WinsNotANumber",
+                [](FederationDocument& d, const std::string&) { d.Wrestler(1).Wins = "lots"; }, "",
+                "\"Al\"'s Wins is \"lots\", not a whole number"},
+        Failure{"WinsAtTheLimit",
+                [](FederationDocument& d, const std::string&) { d.Wrestler(1).Wins = "32767"; }, "",
+                "\"Al\"'s Wins is already 32767"},
+        Failure{"LossesNotANumber",
+                [](FederationDocument& d, const std::string&) { d.Wrestler(2).Losses = "-1"; }, "",
+                "\"Bob\"'s Losses is \"-1\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WinnerChoice, OnlyTheThreeChoicesParse) {
+    EXPECT_EQ(ParseWinnerChoice("Random"), WinnerChoice::Random);
+    EXPECT_EQ(ParseWinnerChoice("Wrestler 1"), WinnerChoice::Wrestler1);
+    EXPECT_EQ(ParseWinnerChoice("Wrestler 2"), WinnerChoice::Wrestler2);
+    EXPECT_EQ(ParseWinnerChoice("random"), std::nullopt);
+    EXPECT_EQ(ParseWinnerChoice("Wrestler 3"), std::nullopt);
+    EXPECT_EQ(ParseWinnerChoice(""), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tarrowby

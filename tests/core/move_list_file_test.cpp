@@ -1,0 +1,156 @@
+#include "core/movelists/move_list_file.h"
+
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+namespace tarrowby {
+namespace {
+
+using ::tarrowby::testing::TempDir;
+using ::tarrowby::testing::WriteFile;
+
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    std::string style;
+    std::vector<std::string> moves;
+    friend void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class MoveListReading : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(MoveListReading, GivesTheStyleAndTheMoves) {
+    TempDir dir;
+    WriteFile(dir.File("list.tbm"), GetParam().bytes);
+    MoveList list;
+    ASSERT_TRUE(ReadMoveList(dir.File("list.tbm"), list).ok());
+    EXPECT_EQ(list.style, GetParam().style);
+    EXPECT_EQ(list.moves, GetParam().moves);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MoveListReading,
+    ::testing::Values(
+        ReadCase{"ThreeLines", "Power\r\nm1\r\nm2\r\n", "Power", {"m1", "m2"}},
+        ReadCase{"CommaStaysInTheMove",
+                 "Power\r\n#A lifts #R up, and drops him!\r\n",
+                 "Power",
+                 {"#A lifts #R up, and drops him!"}},
+        ReadCase{
+            "LeadingQuoteIsKept", "Power\r\n\"Wow\", says #R.\r\n", "Power", {"\"Wow\", says #R."}},
+        ReadCase{"BlankLinesAreNotMoves",
+                 "Power\r\nm1\r\n\r\n   \r\nm2\r\n\r\n\r\n",
+                 "Power",
+                 {"m1", "m2"}},
+        ReadCase{"LoneLf", "Power\nm1\nm2", "Power", {"m1", "m2"}},
+        ReadCase{"LoneCr", "Power\rm1\rm2\r", "Power", {"m1", "m2"}},
+        ReadCase{"MixedLineEnds", "Power\r\nm1\nm2\rm3", "Power", {"m1", "m2", "m3"}},
+        ReadCase{"StyleOnly", "Power\r\n", "Power", {}}, ReadCase{"EmptyFile", "", "", {}},
+        ReadCase{"EmptyStyleLine", "\r\nm1\r\n", "", {"m1"}},
+        ReadCase{"EightBitText",
+                 "Fran\xE7"
+                 "ais\r\n#A \x93hits\x94 #R\r\n",
+                 "Fran\xE7"
+                 "ais",
+                 {"#A \x93hits\x94 #R"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MoveListFile, ReadErrorsAreDistinct) {
+    TempDir dir;
+    MoveList list;
+    EXPECT_EQ(ReadMoveList("", list).error, MoveListError::NoPath);
+    EXPECT_EQ(ReadMoveList(dir.File("missing.tbm"), list).error, MoveListError::NotFound);
+    MoveListResult folder = ReadMoveList(dir.path(), list);
+    EXPECT_EQ(folder.error, MoveListError::CannotRead);
+    EXPECT_NE(folder.reason.find(dir.path()), std::string::npos) << folder.reason;
+}
+
+TEST(MoveListFile, WritesTheStyleThenOneLinePerMove) {
+    TempDir dir;
+    const std::string path = dir.File("power.tbm");
+    MoveList list{"Power", {"m1", "#A lifts #R up, and drops him!", "\"Ouch\""}};
+    ASSERT_TRUE(WriteMoveList(path, list).ok());
+    EXPECT_EQ(testing::ReadFile(path),
+              "Power\r\nm1\r\n#A lifts #R up, and drops him!\r\n\"Ouch\"\r\n");
+    MoveList back;
+    ASSERT_TRUE(ReadMoveList(path, back).ok());
+    EXPECT_EQ(back.moves, list.moves);
+}
+
+TEST(MoveListFile, ALineBreakInsideAMoveIsRefused) {
+    TempDir dir;
+    const std::string path = dir.File("power.tbm");
+    WriteFile(path, "old");
+    EXPECT_FALSE(WriteMoveList(path, {"Power", {"m1", "two\r\nlines"}}).ok());
+    EXPECT_FALSE(WriteMoveList(path, {"Po\nwer", {}}).ok());
+    EXPECT_EQ(testing::ReadFile(path), "old");
+}
+
+TEST(PickRandomMove, OneDrawPicksFloorOfRTimesCountPlusOne) {
+    TempDir dir;
+    const std::string path = dir.File("list.tbm");
+    WriteFile(path, "Style\r\nfirst\r\nsecond\r\nthird\r\n");
+    testing::ScriptedRandom random({0.0, 0.3333, 0.3334, 0.6667, 0.9999});
+    std::vector<std::string> picked;
+    for (int call = 0; call < 5; ++call) {
+        std::string move;
+        ASSERT_TRUE(PickRandomMove(path, random, move).ok());
+        picked.push_back(move);
+        EXPECT_EQ(random.drawn, call + 1);
+    }
+    EXPECT_EQ(picked, (std::vector<std::string>{"first", "first", "second", "third", "third"}));
+}
+
+TEST(PickRandomMove, ReadsTheFileAfreshEachTime) {
+    TempDir dir;
+    const std::string path = dir.File("list.tbm");
+    WriteFile(path, "Style\r\nold move\r\n");
+    testing::ScriptedRandom random({0.5, 0.5});
+    std::string move;
+    ASSERT_TRUE(PickRandomMove(path, random, move).ok());
+    EXPECT_EQ(move, "old move");
+    WriteFile(path, "Style\r\nnew move\r\n");
+    ASSERT_TRUE(PickRandomMove(path, random, move).ok());
+    EXPECT_EQ(move, "new move");
+}
+
+TEST(PickRandomMove, EveryMoveComesUpAboutEquallyOften) {
+    TempDir dir;
+    const std::string path = dir.File("list.tbm");
+    WriteFile(path, "Style\r\nleft\r\nright\r\n");
+    SystemRandomSource random;
+    const int draws = 10000;
+    int left = 0;
+    for (int i = 0; i < draws; ++i) {
+        std::string move;
+        ASSERT_TRUE(PickRandomMove(path, random, move).ok());
+        ASSERT_TRUE(move == "left" || move == "right") << move;
+        left += move == "left" ? 1 : 0;
+    }
+    // Ten standard deviations either side of half.
+    EXPECT_NEAR(left, draws / 2, 500);
+}
+
+TEST(PickRandomMove, FailsWithoutMovesAndTakesNoDraw) {
+    TempDir dir;
+    WriteFile(dir.File("style_only.tbm"), "Style\r\n\r\n");
+    testing::ScriptedRandom random;
+    std::string move = "unchanged";
+    struct Case {
+        std::string path;
+        MoveListError error;
+    };
+    for (const Case& c : {Case{dir.File("style_only.tbm"), MoveListError::NoMoves},
+                          Case{dir.File("missing.tbm"), MoveListError::NotFound},
+                          Case{"", MoveListError::NoPath}}) {
+        MoveListResult result = PickRandomMove(c.path, random, move);
+        EXPECT_EQ(result.error, c.error) << c.path;
+        EXPECT_FALSE(result.reason.empty());
+    }
+    EXPECT_EQ(random.drawn, 0);
+    EXPECT_EQ(move, "unchanged");
+}
+
+}  // namespace
+}  // namespace tarrowby
