@@ -33,7 +33,7 @@ struct LargestFederation {
             wrestlers[static_cast<size_t>(i)].MoveListPath = "/home/fed/moves/power.tbm";
             titles[static_cast<size_t>(i)].Title = "Title " + std::to_string(i);
         }
-        (void)doc.ReplaceTables({FederationRecord{}}, std::move(wrestlers), std::move(titles));
+        (void)doc.ReplaceTables({{FederationRecord{}}, std::move(wrestlers), std::move(titles)});
         (void)FormatFederationFile(doc, bytes);
         (void)WriteFileAtomically(path, bytes);
     }

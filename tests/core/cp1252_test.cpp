@@ -31,6 +31,21 @@ TEST(Cp1252, WholeTextsBecomeUtf8) {
     EXPECT_EQ(Cp1252ToUtf8("Caf\xE9 \x80 \x81!"), "Caf\xC3\xA9 \xE2\x82\xAC \xC2\x81!");
 }
 
+TEST(Cp1252, Utf8ComesBackOnlyWhenTheSetCanHoldIt) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) {
+        all += static_cast<char>(b);
+    }
+    EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
+    for (const char* refused : {"\xE2\x98\x83",         // a snowman, outside the set
+                                "\xC3",                 // cut short
+                                "\xC0\xAF",             // an overlong slash
+                                "\xED\xA0\x80",         // a lone surrogate
+                                "\xF0\x9F\x98\x80"}) {  // an emoji
+        EXPECT_EQ(Utf8ToCp1252(refused), std::nullopt) << refused;
+    }
+}
+
 TEST(Cp1252, TextTheSetCannotHoldIsReported) {
     EXPECT_FALSE(UnicodeToCp1252(U'\u0100').has_value());
     EXPECT_FALSE(UnicodeToCp1252(U'\U0001F600').has_value());

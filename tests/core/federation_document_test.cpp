@@ -93,6 +93,98 @@ TEST(FederationDocument, RemovalClosesTheGapInOrder) {
     EXPECT_EQ(doc.TitleCount(), 0);
 }
 
+TEST(FederationDocument, ARecordKeepsItsIdentityWhileOthersComeAndGo) {
+    FederationDocument doc;
+    for (const char* name : {"Al", "Bob", "Cy"}) {
+        ASSERT_TRUE(doc.AddWrestler(Named(name)).ok());
+    }
+    const RecordId bob = doc.WrestlerId(2);
+    const RecordId cy = doc.WrestlerId(3);
+    doc.RemoveWrestlerAt(1);
+    EXPECT_EQ(doc.FindWrestler(bob), 1);
+    EXPECT_EQ(doc.FindWrestler(cy), 2);
+    ASSERT_TRUE(doc.AddWrestler(Named("Dee")).ok());
+    EXPECT_NE(doc.WrestlerId(3), bob);
+    EXPECT_EQ(doc.FindWrestler(bob), 1);
+    doc.RemoveWrestlerAt(1);
+    EXPECT_EQ(doc.FindWrestler(bob), std::nullopt);
+    EXPECT_EQ(doc.FindWrestler(cy), 1);
+
+    // Replacing or resetting the tables gives every record a new identity,
+    // so one kept from before finds nothing.
+    std::vector<WrestlerRecord> loaded(2);
+    ASSERT_TRUE(doc.ReplaceTables({{FederationRecord{}}, loaded, {}}).ok());
+    EXPECT_EQ(doc.FindWrestler(cy), std::nullopt);
+    const RecordId loadedFirst = doc.WrestlerId(1);
+    doc.ResetDocument();
+    ASSERT_TRUE(doc.AddWrestler(Named("Al")).ok());
+    EXPECT_NE(doc.WrestlerId(1), loadedFirst);
+    EXPECT_EQ(doc.FindWrestler(loadedFirst), std::nullopt);
+
+    ASSERT_TRUE(doc.AddTitle({"World"}).ok());
+    ASSERT_TRUE(doc.AddTitle({"Tag"}).ok());
+    const RecordId tag = doc.TitleId(2);
+    doc.RemoveTitleAt(1);
+    EXPECT_EQ(doc.FindTitle(tag), 1);
+}
+
+// An editor's Ok over the record as it is now: the fields the user changed
+// win, every other field keeps what the record holds now.
+struct MergeCase {
+    const char* name;
+    std::vector<std::pair<std::string WrestlerRecord::*, std::string>> elsewhere;  // while open
+    std::vector<std::pair<std::string WrestlerRecord::*, std::string>> typed;      // by the user
+    std::vector<std::pair<std::string WrestlerRecord::*, std::string>> expected;
+    friend void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class MergeEditCases : public ::testing::TestWithParam<MergeCase> {};
+
+TEST_P(MergeEditCases, KeepWhatTheUserDidNotTouch) {
+    const MergeCase& c = GetParam();
+    WrestlerRecord opened = Named("Bob");
+    opened.Wins = "4";
+    opened.Losses = "2";
+    WrestlerRecord current = opened;
+    for (const auto& [field, value] : c.elsewhere) {
+        current.*field = value;
+    }
+    WrestlerRecord edited = opened;
+    for (const auto& [field, value] : c.typed) {
+        edited.*field = value;
+    }
+    WrestlerRecord expected = opened;
+    for (const auto& [field, value] : c.expected) {
+        expected.*field = value;
+    }
+    EXPECT_EQ(MergeEdit(current, opened, edited), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MergeEditCases,
+    ::testing::Values(MergeCase{"NothingTouched", {}, {}, {}},
+                      MergeCase{"UserRenames",
+                                {},
+                                {{&WrestlerRecord::Name, "Robert"}},
+                                {{&WrestlerRecord::Name, "Robert"}}},
+                      MergeCase{"AWinRecordedMeanwhileStands",
+                                {{&WrestlerRecord::Wins, "5"}},
+                                {{&WrestlerRecord::Name, "Robert"}},
+                                {{&WrestlerRecord::Name, "Robert"}, {&WrestlerRecord::Wins, "5"}}},
+                      MergeCase{"TheUsersOwnWinsStand",
+                                {{&WrestlerRecord::Wins, "5"}},
+                                {{&WrestlerRecord::Wins, "10"}},
+                                {{&WrestlerRecord::Wins, "10"}}},
+                      MergeCase{"ALossMeanwhileAndWinsTyped",
+                                {{&WrestlerRecord::Losses, "3"}},
+                                {{&WrestlerRecord::Wins, "0"}},
+                                {{&WrestlerRecord::Wins, "0"}, {&WrestlerRecord::Losses, "3"}}},
+                      MergeCase{"TypedBackToWhatItWasKeepsTheNewValue",
+                                {{&WrestlerRecord::Wins, "5"}},
+                                {{&WrestlerRecord::Wins, "4"}},
+                                {{&WrestlerRecord::Wins, "5"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(FederationDocument, PositionsOutsideATableAreRefused) {
     FederationDocument doc;
     ASSERT_TRUE(doc.AddWrestler(Named("A")).ok());
@@ -106,14 +198,14 @@ TEST(FederationDocument, PositionsOutsideATableAreRefused) {
 TEST(FederationDocument, AddingPastTheLimitIsRefusedNotWrapped) {
     FederationDocument doc;
     std::vector<WrestlerRecord> full(kMaxCount);
-    ASSERT_TRUE(doc.ReplaceTables({FederationRecord{}}, full, {}).ok());
+    ASSERT_TRUE(doc.ReplaceTables({{FederationRecord{}}, full, {}}).ok());
     Status status = doc.AddWrestler(Named("One Too Many"));
     EXPECT_FALSE(status.ok());
     EXPECT_NE(status.reason().find("32767"), std::string::npos) << status.reason();
     EXPECT_EQ(doc.WrestlerCount(), kMaxCount);
 
     full.emplace_back();
-    EXPECT_FALSE(doc.ReplaceTables({}, full, {}).ok());
+    EXPECT_FALSE(doc.ReplaceTables({{}, full, {}}).ok());
     EXPECT_EQ(doc.FedCount(), 1);
     EXPECT_EQ(doc.WrestlerCount(), kMaxCount);
 }

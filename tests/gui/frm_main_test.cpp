@@ -15,12 +15,14 @@
 #include <filesystem>
 
 #include "core/document/federation_file.h"
-#include "fakes.h"
 #include "gui/main_window/document_commands.h"
+#include "window_test.h"
 
 namespace tarrowby {
 namespace {
 
+using ::tarrowby::testing::Child;
+using ::tarrowby::testing::Trigger;
 using ::tarrowby::testing::World;
 
 // One line per menu item, indented by depth: caption [objectName] shortcut.
@@ -45,26 +47,15 @@ void DescribeMenu(const QList<QAction*>& actions, int depth, QStringList& lines)
 }
 
 QString Caption(frmMain& window) {
-    return window.findChild<QGroupBox*>(QStringLiteral("Frame1"))->title();
-}
-
-void Trigger(frmMain& window, const char* name) {
-    QAction* action = window.findChild<QAction*>(QString::fromLatin1(name));
-    ASSERT_NE(action, nullptr) << name;
-    action->trigger();
+    return Child<QGroupBox>(&window, "Frame1")->title();
 }
 
 class MainWindowTest : public ::testing::Test {
   protected:
     World world;
-    frmMain window{world.doc, world.session, world.services};
+    frmMain window{world.model, world.session, world.services};
 
-    void AddWrestler(const std::string& name) {
-        WrestlerRecord w;
-        w.Name = name;
-        ASSERT_TRUE(world.doc.AddWrestler(w).ok());
-        world.doc.Modified = true;
-    }
+    void AddWrestler(const std::string& name) { world.AddWrestler(name); }
 
     void ExpectSaveQuestion(size_t call) {
         ASSERT_GT(world.messages.calls.size(), call);
@@ -78,8 +69,7 @@ class MainWindowTest : public ::testing::Test {
 
 TEST_F(MainWindowTest, StartsWithTheCaptionAndTheEightCommandEntries) {
     EXPECT_EQ(Caption(window), "New Federation (New Fed)");
-    auto* list = window.findChild<QListWidget*>(QStringLiteral("lstFed"));
-    ASSERT_NE(list, nullptr);
+    auto* list = Child<QListWidget>(&window, "lstFed");
     QStringList entries;
     for (int i = 0; i < list->count(); ++i) {
         entries << list->item(i)->text();
@@ -88,8 +78,7 @@ TEST_F(MainWindowTest, StartsWithTheCaptionAndTheEightCommandEntries) {
     EXPECT_EQ(entries,
               QStringList({"Edit Fed", "Edit Wrestler", "Edit Tag Teams", "Edit Titles",
                            "Edit Referees", "Edit Commentators", "Book Card", "Rankings"}));
-    auto* run = window.findChild<QPushButton*>(QStringLiteral("Command1"));
-    ASSERT_NE(run, nullptr);
+    auto* run = Child<QPushButton>(&window, "Command1");
     EXPECT_EQ(run->text(), "Run Option");
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(window.windowTitle(), "Tarrowby[*]");
@@ -147,12 +136,12 @@ TEST_F(MainWindowTest, EntriesAndItemsWithoutAnActionDoNothing) {
     for (const char* name : {"mnuFile_SaveAs", "mnuDatabase_Commentary", "mnuDatabase_Gimmicks",
                              "mnuDatabase_Arenas", "mnuFed_Teams", "mnuFed_Commentators",
                              "mnuFed_Referees", "mnuFed_Rankings", "mnuHelp_Help"}) {
-        Trigger(window, name);
+        Trigger(&window, name);
     }
     EXPECT_TRUE(world.messages.calls.empty());
     EXPECT_TRUE(world.dialogs.calls.empty());
     EXPECT_EQ(QApplication::topLevelWidgets().count(&window), 1);
-    EXPECT_FALSE(world.doc.Modified);
+    EXPECT_FALSE(world.doc().Modified);
 }
 
 TEST_F(MainWindowTest, IsShownCentredOnTheScreen) {
@@ -166,8 +155,8 @@ TEST_F(MainWindowTest, IsShownCentredOnTheScreen) {
 }
 
 TEST_F(MainWindowTest, AboutShowsTheBoxOnce) {
-    Trigger(window, "mnuHelp_About");
-    Trigger(window, "mnuHelp_About");
+    Trigger(&window, "mnuHelp_About");
+    Trigger(&window, "mnuHelp_About");
     QList<QDialog*> boxes = window.findChildren<QDialog*>(QStringLiteral("frmAbout"));
     ASSERT_EQ(boxes.size(), 1);
     QPointer<QDialog> about = boxes[0];
@@ -217,8 +206,8 @@ TEST_P(ClosingTest, AsksAndSavesOnlyAsAnswered) {
         EXPECT_TRUE(world.messages.calls.empty());
     }
     EXPECT_EQ(std::filesystem::exists(world.dir.File("saved.tbf")), c.savedFile);
-    EXPECT_EQ(world.doc.Modified, c.modified && !c.savedFile);
-    EXPECT_EQ(world.doc.WrestlerCount(), c.modified ? 1 : 0);
+    EXPECT_EQ(world.doc().Modified, c.modified && !c.savedFile);
+    EXPECT_EQ(world.doc().WrestlerCount(), c.modified ? 1 : 0);
     world.ExpectAllAnswered();
 }
 
@@ -241,26 +230,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainWindowTest, NewAsksBeforeDroppingChanges) {
     AddWrestler("Changed");
-    world.doc.Fed(1).Name = "Extreme";
+    FederationRecord extreme;
+    extreme.Name = "Extreme";
+    ASSERT_TRUE(world.model.UpdateFederation(FederationRecord{}, extreme).ok());
     world.messages.answers = {MessageAnswer::Cancel};
-    Trigger(window, "mnuFile_New");
+    Trigger(&window, "mnuFile_New");
     ExpectSaveQuestion(0);
-    EXPECT_EQ(world.doc.WrestlerCount(), 1);
-    EXPECT_TRUE(world.doc.Modified);
+    EXPECT_EQ(world.doc().WrestlerCount(), 1);
+    EXPECT_TRUE(world.doc().Modified);
 
     world.messages.answers = {MessageAnswer::No};
-    Trigger(window, "mnuFile_New");
-    EXPECT_EQ(world.doc.WrestlerCount(), 0);
-    EXPECT_FALSE(world.doc.Modified);
+    Trigger(&window, "mnuFile_New");
+    EXPECT_EQ(world.doc().WrestlerCount(), 0);
+    EXPECT_FALSE(world.doc().Modified);
     EXPECT_EQ(Caption(window), "New Federation (New Fed)");
     world.ExpectAllAnswered();
 }
 
 TEST_F(MainWindowTest, NewThenSaveAsksForANameOnlyOnce) {
-    Trigger(window, "mnuFile_New");
+    Trigger(&window, "mnuFile_New");
     AddWrestler("Al");
     world.dialogs.answers = {world.Path("fed.tbf")};
-    Trigger(window, "mnuFile_Save");
+    Trigger(&window, "mnuFile_Save");
     ASSERT_EQ(world.dialogs.calls.size(), 1u);
     const testing::DialogCall& asked = world.dialogs.calls[0];
     EXPECT_TRUE(asked.save);
@@ -269,59 +260,79 @@ TEST_F(MainWindowTest, NewThenSaveAsksForANameOnlyOnce) {
     EXPECT_EQ(asked.request.initialFolder, QString::fromStdString(world.dir.path()));
     EXPECT_EQ(asked.request.fileName, "");
     EXPECT_TRUE(asked.request.hideReadOnly);
-    EXPECT_EQ(world.doc.FedPath, world.dir.File("fed.tbf"));
-    EXPECT_FALSE(world.doc.Modified);
+    EXPECT_EQ(world.doc().FedPath, world.dir.File("fed.tbf"));
+    EXPECT_FALSE(world.doc().Modified);
     EXPECT_EQ(window.windowTitle(), "fed.tbf[*] - Tarrowby");
 
-    world.doc.Wrestler(1).Name = "Al Again";
-    world.doc.Modified = true;
-    Trigger(window, "mnuFile_Save");
+    WrestlerRecord renamed = world.doc().Wrestler(1);
+    renamed.Name = "Al Again";
+    ASSERT_TRUE(
+        world.model.UpdateWrestler(world.doc().WrestlerId(1), world.doc().Wrestler(1), renamed)
+            .ok());
+    Trigger(&window, "mnuFile_Save");
     EXPECT_EQ(world.dialogs.calls.size(), 1u);
     FederationDocument reread;
-    ASSERT_TRUE(LoadFederationFile(reread, world.doc.FedPath).ok());
+    ASSERT_TRUE(LoadFederationFile(reread, world.doc().FedPath).ok());
     EXPECT_EQ(reread.Wrestler(1).Name, "Al Again");
     EXPECT_TRUE(window.close());  // saved, so nothing to ask
 }
 
 TEST_F(MainWindowTest, AFailedSaveKeepsEverythingAndTellsWhy) {
+    // Saved once into a folder that then became a file.
     const std::string path = world.dir.File("fed.tbf");
+    std::filesystem::create_directory(path);
+    ASSERT_TRUE(world.model.Save(world.dir.File("fed.tbf/inside")).ok());
+    std::filesystem::remove_all(path);
     testing::WriteFile(path, "old contents");
-    world.doc.FedPath = world.dir.File("fed.tbf/inside");  // a file where a folder should be
     AddWrestler("Al");
     world.messages.answers = {MessageAnswer::Ok};
-    Trigger(window, "mnuFile_Save");
+    Trigger(&window, "mnuFile_Save");
     ASSERT_EQ(world.messages.calls.size(), 1u);
-    EXPECT_TRUE(world.messages.calls[0].text.startsWith("The federation was not saved to " +
-                                                        QString::fromStdString(world.doc.FedPath)))
+    EXPECT_TRUE(world.messages.calls[0].text.startsWith(
+        "The federation was not saved to " + QString::fromStdString(world.doc().FedPath)))
         << world.messages.calls[0].text.toStdString();
     EXPECT_EQ(world.messages.calls[0].icon, MessageIcon::Exclamation);
-    EXPECT_TRUE(world.doc.Modified);
-    EXPECT_EQ(world.doc.FedPath, world.dir.File("fed.tbf/inside"));
+    EXPECT_TRUE(world.doc().Modified);
+    EXPECT_EQ(world.doc().FedPath, world.dir.File("fed.tbf/inside"));
     EXPECT_EQ(testing::ReadFile(path), "old contents");
+}
+
+TEST_F(MainWindowTest, CaptionAndTitleFollowTheDocumentAsItChanges) {
+    FederationRecord extreme;
+    extreme.Name = "Extreme";
+    extreme.Initials = "XW";
+    ASSERT_TRUE(world.model.UpdateFederation(FederationRecord{}, extreme).ok());
+    EXPECT_EQ(Caption(window), "Extreme (XW)");
+    EXPECT_TRUE(window.isWindowModified());
+    ASSERT_TRUE(world.model.Save(world.dir.File("x.tbf")).ok());
+    EXPECT_EQ(window.windowTitle(), "x.tbf[*] - Tarrowby");
+    EXPECT_FALSE(window.isWindowModified());
+    world.AddWrestler("Al");
+    EXPECT_TRUE(window.isWindowModified());
 }
 
 TEST_F(MainWindowTest, OpenLoadsTheChosenFile) {
     world.dialogs.answers = {QString::fromStdString(testing::FixturePath("other_means.tbf"))};
-    Trigger(window, "mnuFile_Open");
+    Trigger(&window, "mnuFile_Open");
     ASSERT_EQ(world.dialogs.calls.size(), 1u);
     EXPECT_FALSE(world.dialogs.calls[0].save);
     EXPECT_EQ(world.dialogs.calls[0].request.title, "Open Fed..");
     EXPECT_EQ(world.dialogs.calls[0].request.filter, kFedFilter);
-    EXPECT_EQ(world.doc.WrestlerCount(), 2);
-    EXPECT_EQ(world.doc.FedPath, testing::FixturePath("other_means.tbf"));
-    EXPECT_FALSE(world.doc.Modified);
+    EXPECT_EQ(world.doc().WrestlerCount(), 2);
+    EXPECT_EQ(world.doc().FedPath, testing::FixturePath("other_means.tbf"));
+    EXPECT_FALSE(world.doc().Modified);
     EXPECT_EQ(Caption(window), "Extreme (XW)");
 }
 
 TEST_F(MainWindowTest, OpenThatIsCancelledOrFailsChangesNothing) {
+    ASSERT_TRUE(world.model.Save(world.dir.File("kept.tbf")).ok());
     AddWrestler("Kept");
-    world.doc.FedPath = "/kept.tbf";
     const std::string bad = world.dir.File("bad.tbf");
     testing::WriteFile(bad, "1\r\n\"only\",\"two\"\r\n");
     world.messages.answers = {MessageAnswer::No, MessageAnswer::No, MessageAnswer::Ok};
     world.dialogs.answers = {std::nullopt, QString::fromStdString(bad)};
-    Trigger(window, "mnuFile_Open");  // cancelled
-    Trigger(window, "mnuFile_Open");  // fails
+    Trigger(&window, "mnuFile_Open");  // cancelled
+    Trigger(&window, "mnuFile_Open");  // fails
     ASSERT_EQ(world.messages.calls.size(), 3u);
     ExpectSaveQuestion(0);
     ExpectSaveQuestion(1);
@@ -329,9 +340,9 @@ TEST_F(MainWindowTest, OpenThatIsCancelledOrFailsChangesNothing) {
         << world.messages.calls[2].text.toStdString();
     EXPECT_TRUE(world.messages.calls[2].text.contains("ends inside federation record 1"));
     EXPECT_EQ(world.messages.calls[2].title, kMessageTitle);
-    EXPECT_EQ(world.doc.WrestlerCount(), 1);
-    EXPECT_EQ(world.doc.FedPath, "/kept.tbf");
-    EXPECT_TRUE(world.doc.Modified);
+    EXPECT_EQ(world.doc().WrestlerCount(), 1);
+    EXPECT_EQ(world.doc().FedPath, world.dir.File("kept.tbf"));
+    EXPECT_TRUE(world.doc().Modified);
     EXPECT_EQ(Caption(window), "New Federation (New Fed)");
     world.ExpectAllAnswered();
 }
@@ -339,9 +350,9 @@ TEST_F(MainWindowTest, OpenThatIsCancelledOrFailsChangesNothing) {
 TEST_F(MainWindowTest, OpenStopsWhenTheQuestionIsCancelled) {
     AddWrestler("Kept");
     world.messages.answers = {MessageAnswer::Cancel};
-    Trigger(window, "mnuFile_Open");
+    Trigger(&window, "mnuFile_Open");
     EXPECT_TRUE(world.dialogs.calls.empty());
-    EXPECT_EQ(world.doc.WrestlerCount(), 1);
+    EXPECT_EQ(world.doc().WrestlerCount(), 1);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "fakes.h"
 #include "gui/main_window/frm_main.h"
+#include "window_test.h"
 
 namespace tarrowby {
 namespace {
@@ -20,7 +20,7 @@ using ::tarrowby::testing::WriteFile;
 class MoveEditorTest : public ::testing::Test {
   protected:
     World world;
-    frmMain main{world.doc, world.session, world.services};
+    frmMain main{world.model, world.session, world.services};
 
     // Opens the editor from Database > Moves, answering the dialog with `file`.
     frmMoves* Open(std::optional<std::string> file) {
@@ -71,7 +71,7 @@ TEST_F(MoveEditorTest, OpensEditsAndSavesAFileByteForByte) {
     WriteFile(path, "Power\nm1\nm2");  // saving rewrites it in the program's own form
     Button(editor, "cmdSave")->click();
     EXPECT_EQ(ReadFile(path), "Power\r\nm1\r\nm2\r\n");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testing::DeleteClosedWindows();
     EXPECT_EQ(main.findChild<frmMoves*>(), nullptr);  // closed
 }
 

@@ -11,12 +11,15 @@
 #include <filesystem>
 
 #include "core/document/federation_file.h"
-#include "fakes.h"
+#include "core/movelists/move_list_path.h"
 #include "gui/main_window/frm_main.h"
+#include "window_test.h"
 
 namespace tarrowby {
 namespace {
 
+using ::tarrowby::testing::Child;
+using ::tarrowby::testing::DeleteClosedWindows;
 using ::tarrowby::testing::Fixture;
 using ::tarrowby::testing::ReadFile;
 using ::tarrowby::testing::World;
@@ -33,7 +36,7 @@ QStringList Items(QComboBox* box) {
 class MatchCardTest : public ::testing::Test {
   protected:
     World world;
-    frmMain main{world.doc, world.session, world.services};
+    frmMain main{world.model, world.session, world.services};
 
     void SetUp() override {
         for (const char* list : {"power.tbm", "flyer.tbm"}) {
@@ -42,10 +45,7 @@ class MatchCardTest : public ::testing::Test {
     }
 
     void AddWrestler(const std::string& name, const std::string& list = "power.tbm") {
-        WrestlerRecord w;
-        w.Name = name;
-        w.MoveListPath = world.dir.File(list);
-        ASSERT_TRUE(world.doc.AddWrestler(w).ok());
+        world.AddWrestler(name, world.dir.File(list));
     }
 
     frmOneOnOne* Card() { return main.findChild<frmOneOnOne*>(QStringLiteral("frmOneOnOne")); }
@@ -57,14 +57,12 @@ class MatchCardTest : public ::testing::Test {
 
     template <class W>
     W* In(frmOneOnOne* card, const char* name) {
-        W* widget = card->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return Child<W>(card, name);
     }
 
     void ClickOk(frmOneOnOne* card) {
         In<QPushButton>(card, "Command1")->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DeleteClosedWindows();
     }
 };
 
@@ -129,6 +127,7 @@ class MatchCardChecks : public MatchCardTest, public ::testing::WithParamInterfa
 TEST_P(MatchCardChecks, StartNoMatchAndKeepTheCardOpen) {
     AddWrestler("A");
     AddWrestler("B");
+    world.MarkSaved();
     frmOneOnOne* card = BookCard();
     In<QComboBox>(card, "cmbWres1")->setEditText(QString::fromUtf8(GetParam().wrestler1));
     In<QComboBox>(card, "cmbWinner")->setEditText(QString::fromUtf8(GetParam().winner));
@@ -142,7 +141,7 @@ TEST_P(MatchCardChecks, StartNoMatchAndKeepTheCardOpen) {
     EXPECT_TRUE(card->isVisible());
     EXPECT_EQ(world.random.drawn, 0);
     EXPECT_FALSE(std::filesystem::exists(world.dir.File("match.html")));
-    EXPECT_FALSE(world.doc.Modified);
+    EXPECT_FALSE(world.doc().Modified);
 }
 
 const QString kMovesMessage =
@@ -175,16 +174,17 @@ TEST_F(MatchCardTest, TwoWrestlersOfOneNameResolveToTheFirst) {
     world.messages.answers = {MessageAnswer::Ok};
     ClickOk(card);
     // The first Twin against himself: one win and one loss, the second untouched.
-    EXPECT_EQ(world.doc.Wrestler(1).Wins, "1");
-    EXPECT_EQ(world.doc.Wrestler(1).Losses, "1");
-    EXPECT_EQ(world.doc.Wrestler(2).Wins, "0");
-    EXPECT_EQ(world.doc.Wrestler(2).Losses, "0");
+    EXPECT_EQ(world.doc().Wrestler(1).Wins, "1");
+    EXPECT_EQ(world.doc().Wrestler(1).Losses, "1");
+    EXPECT_EQ(world.doc().Wrestler(2).Wins, "0");
+    EXPECT_EQ(world.doc().Wrestler(2).Losses, "0");
     world.ExpectAllAnswered();
 }
 
 TEST_F(MatchCardTest, AMatchThatCannotCompleteSaysWhyAndChangesNothing) {
     AddWrestler("A", "gone.tbm");
     AddWrestler("B", "gone.tbm");
+    world.MarkSaved();
     frmOneOnOne* card = BookCard();
     world.random.draws = {0.0};
     world.messages.answers = {MessageAnswer::Ok};
@@ -195,40 +195,43 @@ TEST_F(MatchCardTest, AMatchThatCannotCompleteSaysWhyAndChangesNothing) {
         << world.messages.calls[0].text.toStdString();
     EXPECT_EQ(world.messages.calls[0].title, "Tarrowby Message");
     EXPECT_EQ(world.messages.calls[0].icon, MessageIcon::Exclamation);
-    EXPECT_FALSE(world.doc.Modified);
+    EXPECT_FALSE(world.doc().Modified);
     EXPECT_EQ(Card(), card);
 }
 
 TEST_F(MatchCardTest, CancelClosesAndChangesNothing) {
     AddWrestler("A");
     AddWrestler("B");
+    world.MarkSaved();
     frmOneOnOne* card = BookCard();
     In<QPushButton>(card, "Command2")->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DeleteClosedWindows();
     EXPECT_EQ(Card(), nullptr);
-    EXPECT_FALSE(world.doc.Modified);
+    EXPECT_FALSE(world.doc().Modified);
     EXPECT_EQ(world.random.drawn, 0);
 }
 
 TEST_F(MatchCardTest, NewClosesTheOpenCard) {
     AddWrestler("A");
     AddWrestler("B");
+    world.MarkSaved();
     BookCard();
     main.findChild<QAction*>(QStringLiteral("mnuFile_New"))->trigger();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DeleteClosedWindows();
     EXPECT_EQ(Card(), nullptr);
 }
 
 TEST_F(MatchCardTest, ClosingTheMainWindowClosesEveryOtherWindow) {
     AddWrestler("A");
     AddWrestler("B");
+    world.MarkSaved();
     main.show();
     BookCard();
     world.dialogs.answers = {world.Path("power.tbm")};
     main.findChild<QAction*>(QStringLiteral("mnuDatabase_Moves"))->trigger();
     main.findChild<QAction*>(QStringLiteral("mnuHelp_About"))->trigger();
     main.findChild<QAction*>(QStringLiteral("mnuFile_Exit"))->trigger();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DeleteClosedWindows();
     EXPECT_FALSE(main.isVisible());
     EXPECT_EQ(Card(), nullptr);
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -236,12 +239,30 @@ TEST_F(MatchCardTest, ClosingTheMainWindowClosesEveryOtherWindow) {
     }
 }
 
+TEST_F(MatchCardTest, AMoveListInAFolderWithAnAccentedNameIsFound) {
+    const std::string folder = world.dir.File("Caf\xC3\xA9");  // UTF-8 on disk
+    std::filesystem::create_directory(folder);
+    WriteFile(folder + "/power.tbm", "Power\r\n#A hits #R\r\n");
+    std::optional<std::string> stored = StoredMoveListPath(folder + "/power.tbm");
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_NE(stored->find("Caf\xE9/"), std::string::npos);  // 8-bit in the document
+    world.AddWrestler("A", *stored);
+    world.AddWrestler("B", *stored);
+    frmOneOnOne* card = BookCard();
+    In<QLineEdit>(card, "txtMoves")->setText(QStringLiteral("1"));
+    world.random.draws = {0.0, 0.0, 0.0};
+    world.messages.answers = {MessageAnswer::Ok};
+    ClickOk(card);
+    EXPECT_EQ(world.messages.calls.at(0).text, "Match Complete!!!");
+    EXPECT_NE(ReadFile(world.dir.File("match.html")).find("A hits B"), std::string::npos);
+}
+
 // Open a federation file, book a match, read the report, save the result.
 TEST_F(MatchCardTest, TheMainRoadEndToEnd) {
     WriteFile(world.dir.File("league.tbf"), testing::FixtureIn("main_road.tbf", world.dir.path()));
     world.dialogs.answers = {world.Path("league.tbf")};
     main.findChild<QAction*>(QStringLiteral("mnuFile_Open"))->trigger();
-    ASSERT_EQ(world.doc.WrestlerCount(), 2);
+    ASSERT_EQ(world.doc().WrestlerCount(), 2);
 
     frmOneOnOne* card = BookCard();
     ASSERT_NE(card, nullptr);
@@ -255,13 +276,13 @@ TEST_F(MatchCardTest, TheMainRoadEndToEnd) {
     EXPECT_EQ(world.messages.calls[0].icon, MessageIcon::None);
     EXPECT_EQ(Card(), nullptr);
     EXPECT_EQ(ReadFile(world.dir.File("match.html")), Fixture("golden_match.html"));
-    EXPECT_TRUE(world.doc.Modified);
+    EXPECT_TRUE(world.doc().Modified);
     EXPECT_TRUE(main.isWindowModified());
 
     main.findChild<QAction*>(QStringLiteral("mnuFile_Save"))->trigger();
-    EXPECT_FALSE(world.doc.Modified);
+    EXPECT_FALSE(world.doc().Modified);
     FederationDocument saved;
-    ASSERT_TRUE(LoadFederationFile(saved, world.doc.FedPath).ok());
+    ASSERT_TRUE(LoadFederationFile(saved, world.doc().FedPath).ok());
     EXPECT_EQ(saved.Wrestler(1).Wins, "5");
     EXPECT_EQ(saved.Wrestler(2).Losses, "1");
     world.ExpectAllAnswered();

@@ -1,5 +1,6 @@
 #include "core/document/federation_document.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tarrowby {
@@ -13,13 +14,11 @@ auto& At(Table& table, Position p, const char* what) {
     return table[static_cast<size_t>(p - 1)];
 }
 
-template <class Record>
-Status Append(std::vector<Record>& table, Record record, const char* what) {
-    if (table.size() >= static_cast<size_t>(kMaxCount)) {
+Status CheckRoom(size_t size, const char* what) {
+    if (size >= static_cast<size_t>(kMaxCount)) {
         return Status::Error(std::string("the federation already holds ") +
                              std::to_string(kMaxCount) + " " + what + ", the most it can hold");
     }
-    table.push_back(std::move(record));
     return Status::Ok();
 }
 
@@ -33,10 +32,20 @@ std::optional<Position> Find(const std::vector<Record>& table, Key key, const st
     return std::nullopt;
 }
 
+std::optional<Position> FindId(const std::vector<RecordId>& ids, RecordId id) {
+    auto found = std::find(ids.begin(), ids.end(), id);
+    if (found == ids.end()) {
+        return std::nullopt;
+    }
+    return static_cast<Position>(found - ids.begin() + 1);
+}
+
 template <class Record>
-void RemoveAt(std::vector<Record>& table, Position p, const char* what) {
+void RemoveAt(std::vector<Record>& table, std::vector<RecordId>& ids, Position p,
+              const char* what) {
     At(table, p, what);  // checks the position
     table.erase(table.begin() + (p - 1));
+    ids.erase(ids.begin() + (p - 1));
 }
 
 }  // namespace
@@ -51,6 +60,8 @@ void FederationDocument::ResetDocument() {
     feds_.assign(1, FederationRecord{});
     wrestlers_.clear();
     titles_.clear();
+    wrestlerIds_.clear();
+    titleIds_.clear();
 }
 
 FederationRecord& FederationDocument::Fed(Position p) {
@@ -72,6 +83,19 @@ const TitleRecord& FederationDocument::Title(Position p) const {
     return At(titles_, p, "title");
 }
 
+RecordId FederationDocument::WrestlerId(Position p) const {
+    return At(wrestlerIds_, p, "wrestler");
+}
+RecordId FederationDocument::TitleId(Position p) const {
+    return At(titleIds_, p, "title");
+}
+std::optional<Position> FederationDocument::FindWrestler(RecordId id) const {
+    return FindId(wrestlerIds_, id);
+}
+std::optional<Position> FederationDocument::FindTitle(RecordId id) const {
+    return FindId(titleIds_, id);
+}
+
 const FederationRecord* FederationDocument::CurrentFed() const {
     return feds_.empty() ? nullptr : &feds_.back();
 }
@@ -90,32 +114,58 @@ std::optional<Position> FederationDocument::FindTitleByName(const std::string& t
 }
 
 Status FederationDocument::AddWrestler(WrestlerRecord record) {
-    return Append(wrestlers_, std::move(record), "wrestlers");
+    Status room = CheckRoom(wrestlers_.size(), "wrestlers");
+    if (room.ok()) {
+        wrestlers_.push_back(std::move(record));
+        wrestlerIds_.push_back(NextId());
+    }
+    return room;
 }
 Status FederationDocument::AddTitle(TitleRecord record) {
-    return Append(titles_, std::move(record), "titles");
+    Status room = CheckRoom(titles_.size(), "titles");
+    if (room.ok()) {
+        titles_.push_back(std::move(record));
+        titleIds_.push_back(NextId());
+    }
+    return room;
 }
 Status FederationDocument::AddFed(FederationRecord record) {
-    return Append(feds_, std::move(record), "federation records");
+    Status room = CheckRoom(feds_.size(), "federation records");
+    if (room.ok()) {
+        feds_.push_back(std::move(record));
+    }
+    return room;
 }
 
 void FederationDocument::RemoveWrestlerAt(Position p) {
-    RemoveAt(wrestlers_, p, "wrestler");
+    RemoveAt(wrestlers_, wrestlerIds_, p, "wrestler");
 }
 void FederationDocument::RemoveTitleAt(Position p) {
-    RemoveAt(titles_, p, "title");
+    RemoveAt(titles_, titleIds_, p, "title");
 }
 
-Status FederationDocument::ReplaceTables(std::vector<FederationRecord> feds,
-                                         std::vector<WrestlerRecord> wrestlers,
-                                         std::vector<TitleRecord> titles) {
+std::vector<RecordId> FederationDocument::FreshIds(size_t count) {
+    std::vector<RecordId> ids(count);
+    for (RecordId& id : ids) {
+        id = NextId();
+    }
+    return ids;
+}
+
+Status FederationDocument::ReplaceTables(FederationTables tables) {
     const size_t limit = static_cast<size_t>(kMaxCount);
-    if (feds.size() > limit || wrestlers.size() > limit || titles.size() > limit) {
+    if (tables.feds.size() > limit || tables.wrestlers.size() > limit ||
+        tables.titles.size() > limit) {
         return Status::Error("a table holds more than " + std::to_string(kMaxCount) + " records");
     }
-    feds_ = std::move(feds);
-    wrestlers_ = std::move(wrestlers);
-    titles_ = std::move(titles);
+    std::vector<RecordId> wrestlerIds = FreshIds(tables.wrestlers.size());
+    std::vector<RecordId> titleIds = FreshIds(tables.titles.size());
+    // Nothing below can fail, so the document is never left half replaced.
+    wrestlerIds_ = std::move(wrestlerIds);
+    titleIds_ = std::move(titleIds);
+    feds_ = std::move(tables.feds);
+    wrestlers_ = std::move(tables.wrestlers);
+    titles_ = std::move(tables.titles);
     return Status::Ok();
 }
 

@@ -14,12 +14,18 @@ namespace tarrowby {
 // return an empty optional, never a position.
 using Position = int;
 
-// No table holds more records than this, and no count the program keeps
-// (wins, losses, moves in a match) passes it.
-inline constexpr int kMaxCount = 32767;
+// The three tables of a federation file, as read before they replace a
+// document's.
+struct FederationTables {
+    std::vector<FederationRecord> feds;
+    std::vector<WrestlerRecord> wrestlers;
+    std::vector<TitleRecord> titles;
+};
 
 // The one federation of a run: its settings, wrestlers and titles. Counts
-// are the sizes of the tables, so they can never disagree with them.
+// are the sizes of the tables, so they can never disagree with them. Every
+// wrestler and title also carries a RecordId, given when it enters the
+// document.
 class FederationDocument {
   public:
     FederationDocument();
@@ -49,6 +55,13 @@ class FederationDocument {
     TitleRecord& Title(Position p);
     const TitleRecord& Title(Position p) const;
 
+    // The identity of the record at p (throws outside 1..count), and where
+    // the record with an identity is now: nothing once it has gone.
+    RecordId WrestlerId(Position p) const;
+    RecordId TitleId(Position p) const;
+    std::optional<Position> FindWrestler(RecordId id) const;
+    std::optional<Position> FindTitle(RecordId id) const;
+
     // The current federation is the last record; nothing when FedCount is 0.
     const FederationRecord* CurrentFed() const;
 
@@ -64,19 +77,26 @@ class FederationDocument {
     Status AddTitle(TitleRecord record);
     Status AddFed(FederationRecord record);
 
-    // Removes the record at p, closing the gap; the others keep their order.
+    // Removes the record at p, closing the gap; the others keep their order
+    // and their identities.
     void RemoveWrestlerAt(Position p);
     void RemoveTitleAt(Position p);
 
-    // Replaces all three tables at once (used by loading a file). Refused,
-    // changing nothing, when a table holds more than kMaxCount records.
-    Status ReplaceTables(std::vector<FederationRecord> feds, std::vector<WrestlerRecord> wrestlers,
-                         std::vector<TitleRecord> titles);
+    // Replaces all three tables at once (used by loading a file); every
+    // record gets a new identity. Refused, changing nothing, when a table
+    // holds more than kMaxCount records.
+    Status ReplaceTables(FederationTables tables);
 
   private:
+    RecordId NextId() { return ++lastId_; }
+    std::vector<RecordId> FreshIds(size_t count);
+
     std::vector<FederationRecord> feds_;
     std::vector<WrestlerRecord> wrestlers_;
     std::vector<TitleRecord> titles_;
+    std::vector<RecordId> wrestlerIds_;
+    std::vector<RecordId> titleIds_;
+    RecordId lastId_ = 0;
 };
 
 }  // namespace tarrowby

@@ -146,24 +146,19 @@ Status SaveFederationFile(const FederationDocument& doc, const std::string& path
 
 namespace {
 
-// Reads the three blocks from `reader` into the document, all or nothing.
-Status ReadDocument(FederationDocument& doc, FieldReader& reader, const std::string& name) {
+// Reads the three blocks from `reader`.
+Status ReadTables(FieldReader& reader, const std::string& name, FederationTables& tables) {
     if (reader.AtEnd()) {
         return Status::Error(name + " is empty");
     }
     Parser parser(reader, name);
-    std::vector<FederationRecord> feds;
-    std::vector<WrestlerRecord> wrestlers;
-    std::vector<TitleRecord> titles;
-    Status status = parser.ReadBlock(feds, kFederationFields, "federation", "federation record");
+    Status status =
+        parser.ReadBlock(tables.feds, kFederationFields, "federation", "federation record");
     if (status.ok()) {
-        status = parser.ReadBlock(wrestlers, kWrestlerFields, "wrestler", "wrestler");
+        status = parser.ReadBlock(tables.wrestlers, kWrestlerFields, "wrestler", "wrestler");
     }
     if (status.ok()) {
-        status = parser.ReadBlock(titles, kTitleFields, "title", "title");
-    }
-    if (status.ok()) {
-        status = doc.ReplaceTables(std::move(feds), std::move(wrestlers), std::move(titles));
+        status = parser.ReadBlock(tables.titles, kTitleFields, "title", "title");
     }
     return status;
 }
@@ -173,16 +168,31 @@ Status ReadDocument(FederationDocument& doc, FieldReader& reader, const std::str
 Status ParseFederationFile(FederationDocument& doc, std::string bytes, const std::string& name) {
     FieldReader reader;
     reader.OpenBuffer(std::move(bytes));
-    return ReadDocument(doc, reader, name);
+    FederationTables tables;
+    Status status = ReadTables(reader, name, tables);
+    return status.ok() ? doc.ReplaceTables(std::move(tables)) : status;
 }
 
-Status LoadFederationFile(FederationDocument& doc, const std::string& path) {
+Status ReadFederationFile(const std::string& path, FederationTables& tables) {
     FieldReader reader;
     std::string reason;
     if (reader.Open(path, &reason) != FieldError::None) {
         return Status::Error("cannot open " + path + ": " + reason);
     }
-    Status status = ReadDocument(doc, reader, path);
+    FederationTables read;
+    Status status = ReadTables(reader, path, read);
+    if (status.ok()) {
+        tables = std::move(read);
+    }
+    return status;
+}
+
+Status LoadFederationFile(FederationDocument& doc, const std::string& path) {
+    FederationTables tables;
+    Status status = ReadFederationFile(path, tables);
+    if (status.ok()) {
+        status = doc.ReplaceTables(std::move(tables));
+    }
     if (status.ok()) {
         doc.FedPath = path;
         doc.Modified = false;

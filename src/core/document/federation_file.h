@@ -24,7 +24,11 @@ Status FormatFederationFile(const FederationDocument& doc, std::string& bytes);
 // document changes and the reason says what went wrong and where.
 Status LoadFederationFile(FederationDocument& doc, const std::string& path);
 
-// The same, from bytes already in memory; `name` is used in error reasons.
+// Reads the whole file into `tables` and nothing else; on failure `tables`
+// is untouched.
+Status ReadFederationFile(const std::string& path, FederationTables& tables);
+
+// The same as LoadFederationFile, from bytes already in memory; `name` is used in error reasons.
 Status ParseFederationFile(FederationDocument& doc, std::string bytes, const std::string& name);
 
 }  // namespace tarrowby

@@ -1,9 +1,20 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace tarrowby {
+
+// No table holds more records than this, and no count the program keeps
+// (wins, losses, moves in a match) passes it.
+inline constexpr int kMaxCount = 32767;
+
+// Names a record for as long as its document holds it. Adding or removing
+// other records never changes it, and a document never gives one twice, not
+// even after New or Open, so a window that keeps one can always tell whether
+// its record is still there.
+using RecordId = std::uint64_t;
 
 // Every field is text in the file's 8-bit set (Windows-1252); numbers are
 // decimal text, check-box options "0"/"1", title kinds "True"/"False". A
@@ -97,5 +108,37 @@ inline constexpr std::array<FieldDef<TitleRecord>, 3> kTitleFields = {{
     {"Singles", &TitleRecord::Singles},
     {"Team", &TitleRecord::Team},
 }};
+
+// The field table of each kind of record.
+template <class Record>
+constexpr const auto& FieldsOf();
+template <>
+constexpr const auto& FieldsOf<FederationRecord>() {
+    return kFederationFields;
+}
+template <>
+constexpr const auto& FieldsOf<WrestlerRecord>() {
+    return kWrestlerFields;
+}
+template <>
+constexpr const auto& FieldsOf<TitleRecord>() {
+    return kTitleFields;
+}
+
+// What an editor's Ok writes over `current`, the record as it is now: each
+// field the user changed in the editor (where `edited` differs from
+// `opened`, the record the editor was opened on) and, for every other field,
+// what `current` holds. So a change made elsewhere while the editor was open
+// (a match's win) stands unless the user edited that same field.
+template <class Record>
+Record MergeEdit(const Record& current, const Record& opened, const Record& edited) {
+    Record merged = current;
+    for (const auto& field : FieldsOf<Record>()) {
+        if (edited.*field.member != opened.*field.member) {
+            merged.*field.member = edited.*field.member;
+        }
+    }
+    return merged;
+}
 
 }  // namespace tarrowby

@@ -3,6 +3,7 @@
 #include "core/document/field_io.h"
 #include "core/match/move_text.h"
 #include "core/movelists/move_list_file.h"
+#include "core/movelists/move_list_path.h"
 #include "core/platform/cp1252.h"
 
 namespace tarrowby {
@@ -96,8 +97,9 @@ std::optional<WinnerChoice> ParseWinnerChoice(std::string_view text) {
     return std::nullopt;
 }
 
-Status GenerateMatchReport(FederationDocument& doc, Position p, Position q, int moves,
-                           WinnerChoice choice, RandomSource& random, const std::string& folder) {
+Status PlayMatch(const FederationDocument& doc, Position p, Position q, int moves,
+                 WinnerChoice choice, RandomSource& random, const std::string& folder,
+                 MatchResult& result) {
     if (p < 1 || p > doc.WrestlerCount() || q < 1 || q > doc.WrestlerCount()) {
         return Status::Error("a wrestler of this match is no longer on the roster");
     }
@@ -132,7 +134,7 @@ Status GenerateMatchReport(FederationDocument& doc, Position p, Position q, int 
         if (w2.Name == attacker.Name) {
             owner = &w2;
         }
-        const std::string path = Cp1252ToUtf8(owner->MoveListPath);
+        const std::string path = SystemMoveListPath(owner->MoveListPath);
         MoveListResult picked = PickRandomMove(path, random, move);
         if (!picked.ok()) {
             return MoveListTrouble(*owner, path, picked);
@@ -171,10 +173,24 @@ Status GenerateMatchReport(FederationDocument& doc, Position p, Position q, int 
         return Status::Error("the report cannot be written in the folder " + folder + ": " +
                              status.reason());
     }
-    doc.Wrestler(winnerAt).Wins = wins;
-    doc.Wrestler(loserAt).Losses = losses;
-    doc.Modified = true;
+    result = {winnerAt, loserAt, std::move(wins), std::move(losses)};
     return Status::Ok();
+}
+
+void RecordMatchResult(FederationDocument& doc, const MatchResult& result) {
+    doc.Wrestler(result.winner).Wins = result.winnerWins;
+    doc.Wrestler(result.loser).Losses = result.loserLosses;
+    doc.Modified = true;
+}
+
+Status GenerateMatchReport(FederationDocument& doc, Position p, Position q, int moves,
+                           WinnerChoice choice, RandomSource& random, const std::string& folder) {
+    MatchResult result;
+    Status status = PlayMatch(doc, p, q, moves, choice, random, folder, result);
+    if (status.ok()) {
+        RecordMatchResult(doc, result);
+    }
+    return status;
 }
 
 }  // namespace tarrowby

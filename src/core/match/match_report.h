@@ -29,4 +29,21 @@ inline constexpr const char* kReportName = "match.html";
 Status GenerateMatchReport(FederationDocument& doc, Position p, Position q, int moves,
                            WinnerChoice choice, RandomSource& random, const std::string& folder);
 
+// A played match's result, before it is recorded: who won and lost, and
+// their new Wins and Losses as stored text.
+struct MatchResult {
+    Position winner = 0;
+    Position loser = 0;
+    std::string winnerWins;
+    std::string loserLosses;
+};
+
+// GenerateMatchReport in its two steps: PlayMatch writes the report and
+// changes nothing in the document; RecordMatchResult then gives the win and
+// the loss and marks the document modified.
+Status PlayMatch(const FederationDocument& doc, Position p, Position q, int moves,
+                 WinnerChoice choice, RandomSource& random, const std::string& folder,
+                 MatchResult& result);
+void RecordMatchResult(FederationDocument& doc, const MatchResult& result);
+
 }  // namespace tarrowby

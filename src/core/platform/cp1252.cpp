@@ -26,6 +26,40 @@ void AppendUtf8(std::string& out, char32_t ch) {
     }
 }
 
+// The next character of UTF-8 text at `pos`, moving past it; nothing for a
+// malformed or overlong sequence.
+std::optional<char32_t> NextUtf8(std::string_view text, size_t& pos) {
+    const auto lead = static_cast<unsigned char>(text[pos++]);
+    if (lead < 0x80) {
+        return lead;
+    }
+    int extra = 0;
+    char32_t ch = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        ch = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        ch = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        ch = lead & 0x07;
+    } else {
+        return std::nullopt;
+    }
+    for (int k = 0; k < extra; ++k) {
+        if (pos >= text.size() || (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80) {
+            return std::nullopt;
+        }
+        ch = (ch << 6) | (static_cast<unsigned char>(text[pos++]) & 0x3F);
+    }
+    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    if (ch < kSmallest[extra] || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) {
+        return std::nullopt;
+    }
+    return ch;
+}
+
 }  // namespace
 
 char16_t Cp1252ToUnicode(unsigned char byte) {
@@ -52,6 +86,20 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
     out.reserve(bytes.size());
     for (char c : bytes) {
         AppendUtf8(out, Cp1252ToUnicode(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+std::optional<std::string> Utf8ToCp1252(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t pos = 0; pos < text.size();) {
+        std::optional<char32_t> ch = NextUtf8(text, pos);
+        std::optional<unsigned char> byte = ch ? UnicodeToCp1252(*ch) : std::nullopt;
+        if (!byte) {
+            return std::nullopt;
+        }
+        out += static_cast<char>(*byte);
     }
     return out;
 }

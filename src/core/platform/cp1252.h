@@ -16,7 +16,11 @@ char16_t Cp1252ToUnicode(unsigned char byte);
 // The byte for `ch`, or nothing when the set cannot hold it.
 std::optional<unsigned char> UnicodeToCp1252(char32_t ch);
 
-// A whole text as UTF-8, for messages.
+// A whole text as UTF-8, for messages and system paths.
 std::string Cp1252ToUtf8(std::string_view bytes);
+
+// UTF-8 text in the 8-bit set; nothing when it is not valid UTF-8 or holds a
+// character the set cannot hold.
+std::optional<std::string> Utf8ToCp1252(std::string_view text);
 
 }  // namespace tarrowby

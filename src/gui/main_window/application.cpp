@@ -16,10 +16,11 @@ int RunApplication(QApplication& app) {
     Cp1252Codec codec;
     Services services{messages, dialogs, folder, random, codec};
 
-    FederationDocument document;
+    // The run's one document, owned by its model, and the edit session.
+    DocumentModel model;
     EditSession session;
 
-    frmMain window(document, session, services);
+    frmMain window(model, session, services);
     window.show();
     return app.exec();
 }

@@ -4,7 +4,7 @@ class QApplication;
 
 namespace tarrowby {
 
-// Builds the program's one document, edit session and services, shows the
+// Builds the program's one document model, edit session and services, shows the
 // main window and runs until it closes.
 int RunApplication(QApplication& app);
 

@@ -3,8 +3,6 @@
 #include <QFileInfo>
 #include <QWidget>
 
-#include "core/document/federation_file.h"
-
 namespace tarrowby {
 namespace {
 
@@ -18,11 +16,11 @@ FileDialogRequest FedDialog(const QString& title, const Services& services) {
 
 }  // namespace
 
-DocumentCommands::DocumentCommands(FederationDocument& doc, Services& services, QWidget* window)
-    : QObject(window), doc_(doc), services_(services), window_(window) {}
+DocumentCommands::DocumentCommands(DocumentModel& model, Services& services, QWidget* window)
+    : QObject(window), model_(model), services_(services), window_(window) {}
 
 bool DocumentCommands::MayDiscard() {
-    if (!doc_.Modified) {
+    if (!model_.doc().Modified) {
         return true;
     }
     switch (services_.messages.Show(window_, QStringLiteral("Do you want to save changes?"),
@@ -41,9 +39,7 @@ bool DocumentCommands::New() {
     if (!MayDiscard()) {
         return false;
     }
-    emit replacing();
-    doc_.ResetDocument();
-    emit changed();
+    model_.New();
     return true;
 }
 
@@ -56,44 +52,36 @@ bool DocumentCommands::Open() {
     if (!chosen) {
         return false;
     }
-    // Loaded aside first, so a failure leaves the open document alone.
-    FederationDocument loaded;
-    Status status = LoadFederationFile(loaded, ToNativePath(*chosen));
+    Status status = model_.Open(ToNativePath(*chosen));
     if (!status.ok()) {
         TellProblem(services_.messages, window_,
                     QStringLiteral("Cannot open %1.\n\n%2")
                         .arg(QFileInfo(*chosen).fileName(), FromReason(status.reason())));
         return false;
     }
-    emit replacing();
-    doc_ = std::move(loaded);
-    emit changed();
     return true;
 }
 
 bool DocumentCommands::Save() {
-    if (!doc_.FedPath.empty()) {
-        return SaveTo(FromNativePath(doc_.FedPath));
+    const std::string& path = model_.doc().FedPath;
+    if (!path.empty()) {
+        return SaveTo(FromNativePath(path));
     }
     FileDialogRequest request = FedDialog(QStringLiteral("Save Fed.."), services_);
-    request.fileName = FromNativePath(doc_.FedPath);
+    request.fileName = FromNativePath(path);
     request.defaultSuffix = QStringLiteral("tbf");
     std::optional<QString> chosen = services_.dialogs.Save(window_, request);
     return chosen && SaveTo(*chosen);
 }
 
 bool DocumentCommands::SaveTo(const QString& path) {
-    const std::string native = ToNativePath(path);
-    Status status = SaveFederationFile(doc_, native);
+    Status status = model_.Save(ToNativePath(path));
     if (!status.ok()) {
         TellProblem(services_.messages, window_,
                     QStringLiteral("The federation was not saved to %1.\n\n%2")
                         .arg(path, FromReason(status.reason())));
         return false;
     }
-    doc_.FedPath = native;
-    doc_.Modified = false;
-    emit changed();
     return true;
 }
 

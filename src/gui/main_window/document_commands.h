@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "core/document/federation_document.h"
+#include "gui/document/document_model.h"
 #include "gui/platform/services.h"
 
 class QWidget;
@@ -14,7 +14,7 @@ namespace tarrowby {
 class DocumentCommands : public QObject {
     Q_OBJECT
   public:
-    DocumentCommands(FederationDocument& doc, Services& services, QWidget* window);
+    DocumentCommands(DocumentModel& model, Services& services, QWidget* window);
 
     // Each returns whether it went through.
     bool New();
@@ -26,16 +26,10 @@ class DocumentCommands : public QObject {
     // stops. True when the document may be discarded.
     bool MayDiscard();
 
-  signals:
-    // The document is about to be replaced: windows working on it close.
-    void replacing();
-    // The document, its path or its modified flag changed.
-    void changed();
-
   private:
     bool SaveTo(const QString& path);
 
-    FederationDocument& doc_;
+    DocumentModel& model_;
     Services& services_;
     QWidget* window_;
 };

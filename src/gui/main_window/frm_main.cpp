@@ -26,14 +26,14 @@ const QStringList kCommandEntries = {
 
 }  // namespace
 
-frmMain::frmMain(FederationDocument& doc, EditSession& session, Services& services, QWidget* parent)
+frmMain::frmMain(DocumentModel& model, EditSession& session, Services& services, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      doc_(doc),
+      model_(model),
       session_(session),
       services_(services),
-      commands_(new DocumentCommands(doc, services, this)) {
+      commands_(new DocumentCommands(model, services, this)) {
     setObjectName(QStringLiteral("frmMain"));
 
     auto* central = new QWidget(this);
@@ -55,8 +55,10 @@ frmMain::frmMain(FederationDocument& doc, EditSession& session, Services& servic
 
     connect(Command1_, &QPushButton::clicked, this, &frmMain::RunOption);
     connect(lstFed_, &QListWidget::itemDoubleClicked, this, &frmMain::RunOption);
-    connect(commands_, &DocumentCommands::replacing, this, &frmMain::CloseDocumentWindows);
-    connect(commands_, &DocumentCommands::changed, this, &frmMain::RefreshFromDocument);
+    // The caption and the title follow the document.
+    connect(&model_, &DocumentModel::federationChanged, this, &frmMain::RefreshFromDocument);
+    connect(&model_, &DocumentModel::pathChanged, this, &frmMain::RefreshFromDocument);
+    connect(&model_, &DocumentModel::modifiedChanged, this, &QWidget::setWindowModified);
 
     ApplyLook(this);
     resize(300, 320);
@@ -127,14 +129,15 @@ void frmMain::BuildMenus() {
 }
 
 void frmMain::RefreshFromDocument() {
-    Frame1_->setTitle(services_.codec.ToDisplay(doc_.FederationCaption()));
-    if (doc_.FedPath.empty()) {
+    const FederationDocument& doc = model_.doc();
+    Frame1_->setTitle(services_.codec.ToDisplay(doc.FederationCaption()));
+    if (doc.FedPath.empty()) {
         setWindowTitle(QStringLiteral("Tarrowby[*]"));
     } else {
-        setWindowTitle(QFileInfo(FromNativePath(doc_.FedPath)).fileName() +
+        setWindowTitle(QFileInfo(FromNativePath(doc.FedPath)).fileName() +
                        QStringLiteral("[*] - Tarrowby"));
     }
-    setWindowModified(doc_.Modified);
+    setWindowModified(doc.Modified);
 }
 
 void frmMain::RunOption() {
@@ -159,45 +162,24 @@ void frmMain::ShowFedOptions() {}
 void frmMain::ShowRoster(const QString& /*kind*/) {}
 
 void frmMain::BookCard() {
-    if (doc_.WrestlerCount() < 2) {
+    if (model_.doc().WrestlerCount() < 2) {
         services_.messages.Show(this, QStringLiteral("Not Enough Wrestlers!!"), kMessageTitle,
                                 MessageButtons::Ok, MessageIcon::Information);
         return;
     }
-    if (!matchCard_) {
-        auto* card = new frmOneOnOne(doc_, services_, this);
-        connect(card, &frmOneOnOne::matchPlayed, this, &frmMain::RefreshFromDocument);
-        matchCard_ = card;
-    }
-    Present(matchCard_);
+    ShowSingle(matchCard_, [this] { return new frmOneOnOne(model_, services_, this); });
 }
 
 void frmMain::ShowMoves() {
-    if (!moves_) {
-        auto* editor = new frmMoves(services_, this);
-        moves_ = editor;
-        editor->Load();
+    const bool opening = !moves_;
+    ShowSingle(moves_, [this] { return new frmMoves(services_, this); });
+    if (opening) {
+        moves_->Load();  // once shown, so its dialog opens over it
     }
-    Present(moves_);
 }
 
 void frmMain::ShowAbout() {
-    if (!about_) {
-        about_ = new frmAbout(this);
-    }
-    Present(about_);
-}
-
-void frmMain::Present(QWidget* window) {
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-void frmMain::CloseDocumentWindows() {
-    if (matchCard_) {
-        matchCard_->close();
-    }
+    ShowSingle(about_, [this] { return new frmAbout(this); });
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -205,20 +187,13 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    for (QWidget* window : {about_.data(), moves_.data(), matchCard_.data()}) {
-        if (window) {
-            window->close();
+    // Every other window of the program goes with the main window.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow()) {
+            child->close();
         }
     }
     event->accept();
-}
-
-void frmMain::changeEvent(QEvent* event) {
-    // Other windows change the document too; show its state on return.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        RefreshFromDocument();
-    }
-    QMainWindow::changeEvent(event);
 }
 
 }  // namespace tarrowby

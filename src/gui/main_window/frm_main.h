@@ -3,9 +3,9 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include "core/document/federation_document.h"
-#include "gui/platform/services.h"
 #include "core/roster/edit_session.h"
+#include "gui/document/document_model.h"
+#include "gui/platform/services.h"
 
 class QGroupBox;
 class QListWidget;
@@ -16,13 +16,16 @@ class QPushButton;
 namespace tarrowby {
 
 class DocumentCommands;
+class frmAbout;
+class frmMoves;
+class frmOneOnOne;
 
 // The program's start-up window: the command list, the menus and the
 // federation's caption. Closing it ends the program.
 class frmMain : public QMainWindow {
     Q_OBJECT
   public:
-    frmMain(FederationDocument& doc, EditSession& session, Services& services,
+    frmMain(DocumentModel& model, EditSession& session, Services& services,
             QWidget* parent = nullptr);
 
   public slots:
@@ -38,18 +41,12 @@ class frmMain : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
   private:
     void BuildMenus();
     QAction* AddItem(QMenu* menu, const QString& caption, const char* name,
                      const QKeySequence& shortcut = {});
-    // Closes the windows that work on the document (roster, editors, match card).
-    void CloseDocumentWindows();
-    // Shows a single-instance window, or brings the one already open forward.
-    void Present(QWidget* window);
-
-    FederationDocument& doc_;
+    DocumentModel& model_;
     EditSession& session_;
     Services& services_;
     DocumentCommands* commands_;
@@ -58,9 +55,9 @@ class frmMain : public QMainWindow {
     QListWidget* lstFed_;
     QPushButton* Command1_;
 
-    QPointer<QWidget> about_;
-    QPointer<QWidget> moves_;
-    QPointer<QWidget> matchCard_;
+    QPointer<frmAbout> about_;
+    QPointer<frmMoves> moves_;
+    QPointer<frmOneOnOne> matchCard_;
 };
 
 }  // namespace tarrowby

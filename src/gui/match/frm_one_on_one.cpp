@@ -26,10 +26,10 @@ QComboBox* Combo(const char* name, QWidget* parent) {
 
 }  // namespace
 
-frmOneOnOne::frmOneOnOne(FederationDocument& doc, Services& services, QWidget* parent)
+frmOneOnOne::frmOneOnOne(DocumentModel& model, Services& services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      doc_(doc),
+      model_(model),
       services_(services) {
     setObjectName(QStringLiteral("frmOneOnOne"));
     setWindowTitle(QStringLiteral("Book Card"));
@@ -80,11 +80,7 @@ frmOneOnOne::frmOneOnOne(FederationDocument& doc, Services& services, QWidget* p
     cmbWinner_->addItems(
         {QStringLiteral("Random"), QStringLiteral("Wrestler 1"), QStringLiteral("Wrestler 2")});
     cmbWinner_->setCurrentIndex(0);
-    for (const WrestlerRecord& w : doc_.Wrestlers()) {
-        const QString name = services_.codec.ToDisplay(w.Name);
-        cmbWres1_->addItem(name);
-        cmbWres2_->addItem(name);
-    }
+    FillWrestlers();
     cmbWres1_->setCurrentIndex(0);
     cmbWres2_->setCurrentIndex(1);
     cmbEnding_->addItems(
@@ -93,14 +89,47 @@ frmOneOnOne::frmOneOnOne(FederationDocument& doc, Services& services, QWidget* p
 
     connect(Command1_, &QPushButton::clicked, this, &frmOneOnOne::Ok);
     connect(Command2_, &QPushButton::clicked, this, &QDialog::reject);
+    CloseWhenReplaced(this, model_);
+    auto follow = [this](RecordKind kind) {
+        if (kind == RecordKind::Wrestler) {
+            FillWrestlers();
+        }
+    };
+    connect(&model_, &DocumentModel::recordAdded, this, follow);
+    connect(&model_, &DocumentModel::recordChanged, this, follow);
+    connect(&model_, &DocumentModel::recordRemoved, this, follow);
 
     ApplyLook(this);
     CenterOnScreen(this);
 }
 
+void frmOneOnOne::FillWrestlers() {
+    QStringList names;
+    names.reserve(model_.doc().WrestlerCount());
+    for (const WrestlerRecord& w : model_.doc().Wrestlers()) {
+        names << services_.codec.ToDisplay(w.Name);
+    }
+    for (QComboBox* box : {cmbWres1_, cmbWres2_}) {
+        bool same = box->count() == names.size();
+        for (qsizetype i = 0; same && i < names.size(); ++i) {
+            same = box->itemText(static_cast<int>(i)) == names[i];
+        }
+        if (same) {
+            continue;
+        }
+        const bool filled = box->count() > 0;
+        const QString typed = box->currentText();
+        box->clear();
+        box->addItems(names);
+        if (filled) {
+            box->setEditText(typed);
+        }
+    }
+}
+
 std::optional<Position> frmOneOnOne::Wrestler(QComboBox* box, const QString& label) {
     std::optional<std::string> name = services_.codec.ToStored(box->currentText());
-    std::optional<Position> found = name ? doc_.FindWrestlerByName(*name) : std::nullopt;
+    std::optional<Position> found = name ? model_.doc().FindWrestlerByName(*name) : std::nullopt;
     if (!found) {
         TellProblem(
             services_.messages, this,
@@ -133,15 +162,14 @@ void frmOneOnOne::Ok() {
                         .arg(kMaxCount));
         return;
     }
-    Status status = GenerateMatchReport(doc_, *p, *q, moves, *choice, services_.random,
-                                        services_.folder.Path());
+    Status status =
+        model_.PlayMatch(*p, *q, moves, *choice, services_.random, services_.folder.Path());
     if (!status.ok()) {
         TellProblem(
             services_.messages, this,
             QStringLiteral("The match was not completed: %1.").arg(FromReason(status.reason())));
         return;
     }
-    emit matchPlayed();
     services_.messages.Show(this, QStringLiteral("Match Complete!!!"), kMessageTitle,
                             MessageButtons::Ok, MessageIcon::None);
     accept();

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "core/document/federation_document.h"
+#include "gui/document/document_model.h"
 #include "gui/platform/services.h"
 
 class QComboBox;
@@ -16,20 +16,19 @@ namespace tarrowby {
 class frmOneOnOne : public QDialog {
     Q_OBJECT
   public:
-    frmOneOnOne(FederationDocument& doc, Services& services, QWidget* parent = nullptr);
+    frmOneOnOne(DocumentModel& model, Services& services, QWidget* parent = nullptr);
 
   public slots:
     void Ok();
 
-  signals:
-    // A match was played: the document changed.
-    void matchPlayed();
-
   private:
+    // Both wrestler boxes list the roster's names in document order; they
+    // follow the roster while the card is open and keep what was typed.
+    void FillWrestlers();
     // The wrestler named in `box`, or nothing after telling the user.
     std::optional<Position> Wrestler(QComboBox* box, const QString& label);
 
-    FederationDocument& doc_;
+    DocumentModel& model_;
     Services& services_;
 
     QComboBox* cmbWres1_;

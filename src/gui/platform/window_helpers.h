@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
+
 class QLineEdit;
-class QWidget;
 
 namespace tarrowby {
 
@@ -16,5 +18,18 @@ void SelectAllOnFocus(QLineEdit* edit);
 // The program's look: Verdana 9 pt for buttons, 9.75 pt for frames and lists
 // (the system's substitute where Verdana is missing).
 void ApplyLook(QWidget* window);
+
+// Shows the single window kept in `slot`, made by `make` when there is none
+// (or the last one was closed), and brings it forward.
+template <class Window, class Make>
+Window* ShowSingle(QPointer<Window>& slot, Make make) {
+    if (!slot) {
+        slot = make();
+    }
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+    return slot;
+}
 
 }  // namespace tarrowby

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QWidget>
 #include <deque>
+#include <stdexcept>
 #include <vector>
 
-#include "core/document/federation_document.h"
-#include "gui/platform/services.h"
 #include "core/roster/edit_session.h"
+#include "gui/document/document_model.h"
+#include "gui/platform/services.h"
 #include "test_support.h"
 
 namespace tarrowby::testing {
@@ -80,10 +84,25 @@ struct World {
     ScriptedRandom random;
     Cp1252Codec codec;
     Services services{messages, dialogs, folder, random, codec};
-    FederationDocument doc;
+    DocumentModel model;
     EditSession session;
 
+    const FederationDocument& doc() const { return model.doc(); }
     QString Path(const std::string& name) const { return QString::fromStdString(dir.File(name)); }
+
+    // Adds a wrestler through the model (so the document is modified) and
+    // gives its identity.
+    RecordId AddWrestler(const std::string& name, const std::string& moveList = {}) {
+        WrestlerRecord w;
+        w.Name = name;
+        w.MoveListPath = moveList;
+        RecordId id = 0;
+        EXPECT_TRUE(model.AddWrestler(w, &id).ok());
+        return id;
+    }
+
+    // Saves the document aside, so it is no longer modified.
+    void MarkSaved() { EXPECT_TRUE(model.Save(dir.File("aside.tbf")).ok()); }
 
     // Every scripted answer was used.
     void ExpectAllAnswered() const {
@@ -92,5 +111,32 @@ struct World {
         EXPECT_TRUE(random.draws.empty()) << "unused random draws";
     }
 };
+
+// A window's child of the given type and object name. A missing child
+// fails the test with its name (by an exception the test runner reports)
+// instead of crashing it.
+template <class W>
+W* Child(const QObject* parent, const QString& name) {
+    W* child = parent ? parent->findChild<W*>(name) : nullptr;
+    if (!child) {
+        ADD_FAILURE() << "no child named " << name.toStdString();
+        throw std::runtime_error("missing child " + name.toStdString());
+    }
+    return child;
+}
+template <class W>
+W* Child(const QObject* parent, const char* name) {
+    return Child<W>(parent, QString::fromUtf8(name));
+}
+
+// Runs a window's menu item, as choosing it does.
+inline void Trigger(const QObject* window, const char* name) {
+    Child<QAction>(window, name)->trigger();
+}
+
+// Lets closed windows be deleted, as the event loop would.
+inline void DeleteClosedWindows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 }  // namespace tarrowby::testing

@@ -1,0 +1,179 @@
+#include "gui/document/document_model.h"
+
+#include <QWidget>
+
+#include "core/document/federation_file.h"
+
+namespace tarrowby {
+namespace {
+
+Status Gone(const char* what) {
+    return Status::Error(std::string("This ") + what +
+                         " is no longer in the federation, so the changes cannot be stored.");
+}
+
+}  // namespace
+
+DocumentModel::DocumentModel(QObject* parent) : QObject(parent) {}
+
+void DocumentModel::SetModified(bool modified) {
+    if (doc_.Modified != modified) {
+        doc_.Modified = modified;
+        emit modifiedChanged(modified);
+    }
+}
+
+void DocumentModel::SetPath(const std::string& path) {
+    if (doc_.FedPath != path) {
+        doc_.FedPath = path;
+        emit pathChanged();
+    }
+}
+
+void DocumentModel::New() {
+    emit aboutToReplace();
+    doc_.ResetDocument();
+    emit replaced();
+    emit federationChanged();
+    emit pathChanged();
+    emit modifiedChanged(false);
+}
+
+Status DocumentModel::Open(const std::string& path) {
+    // Read aside first: a failure leaves the document and its windows alone.
+    FederationTables tables;
+    Status status = ReadFederationFile(path, tables);
+    if (!status.ok()) {
+        return status;
+    }
+    emit aboutToReplace();
+    status = doc_.ReplaceTables(std::move(tables));
+    if (status.ok()) {
+        doc_.FedPath = path;
+        doc_.Modified = false;
+    }
+    emit replaced();
+    emit federationChanged();
+    emit pathChanged();
+    emit modifiedChanged(doc_.Modified);
+    return status;
+}
+
+Status DocumentModel::Save(const std::string& path) {
+    Status status = SaveFederationFile(doc_, path);
+    if (status.ok()) {
+        SetPath(path);
+        SetModified(false);
+    }
+    return status;
+}
+
+Status DocumentModel::AddWrestler(WrestlerRecord record, RecordId* id) {
+    Status status = doc_.AddWrestler(std::move(record));
+    if (status.ok()) {
+        const RecordId added = doc_.WrestlerId(doc_.WrestlerCount());
+        if (id) {
+            *id = added;
+        }
+        SetModified(true);
+        emit recordAdded(RecordKind::Wrestler, added);
+    }
+    return status;
+}
+
+Status DocumentModel::AddTitle(TitleRecord record, RecordId* id) {
+    Status status = doc_.AddTitle(std::move(record));
+    if (status.ok()) {
+        const RecordId added = doc_.TitleId(doc_.TitleCount());
+        if (id) {
+            *id = added;
+        }
+        SetModified(true);
+        emit recordAdded(RecordKind::Title, added);
+    }
+    return status;
+}
+
+Status DocumentModel::UpdateWrestler(RecordId id, const WrestlerRecord& opened,
+                                     const WrestlerRecord& edited) {
+    std::optional<Position> at = doc_.FindWrestler(id);
+    if (!at) {
+        return Gone("wrestler");
+    }
+    WrestlerRecord& record = doc_.Wrestler(*at);
+    record = MergeEdit(record, opened, edited);
+    SetModified(true);
+    emit recordChanged(RecordKind::Wrestler, id);
+    return Status::Ok();
+}
+
+Status DocumentModel::UpdateTitle(RecordId id, const TitleRecord& opened,
+                                  const TitleRecord& edited) {
+    std::optional<Position> at = doc_.FindTitle(id);
+    if (!at) {
+        return Gone("title");
+    }
+    TitleRecord& record = doc_.Title(*at);
+    record = MergeEdit(record, opened, edited);
+    SetModified(true);
+    emit recordChanged(RecordKind::Title, id);
+    return Status::Ok();
+}
+
+Status DocumentModel::UpdateFederation(const FederationRecord& opened,
+                                       const FederationRecord& edited) {
+    if (doc_.FedCount() == 0) {
+        Status status = doc_.AddFed(edited);
+        if (!status.ok()) {
+            return status;
+        }
+    } else {
+        FederationRecord& current = doc_.Fed(doc_.FedCount());
+        current = MergeEdit(current, opened, edited);
+    }
+    SetModified(true);
+    emit federationChanged();
+    return Status::Ok();
+}
+
+void DocumentModel::Remove(RecordKind kind, Position p) {
+    const bool wrestler = kind == RecordKind::Wrestler;
+    if (p < 1 || p > (wrestler ? doc_.WrestlerCount() : doc_.TitleCount())) {
+        return;
+    }
+    const RecordId id = wrestler ? doc_.WrestlerId(p) : doc_.TitleId(p);
+    if (wrestler) {
+        doc_.RemoveWrestlerAt(p);
+    } else {
+        doc_.RemoveTitleAt(p);
+    }
+    SetModified(true);
+    emit recordRemoved(kind, id);
+}
+
+Status DocumentModel::PlayMatch(Position p, Position q, int moves, WinnerChoice choice,
+                                RandomSource& random, const std::string& folder) {
+    MatchResult result;
+    Status status = tarrowby::PlayMatch(doc_, p, q, moves, choice, random, folder, result);
+    if (!status.ok()) {
+        return status;
+    }
+    const RecordId winner = doc_.WrestlerId(result.winner);
+    const RecordId loser = doc_.WrestlerId(result.loser);
+    const bool wasModified = doc_.Modified;
+    RecordMatchResult(doc_, result);
+    if (!wasModified) {
+        emit modifiedChanged(true);
+    }
+    emit recordChanged(RecordKind::Wrestler, winner);
+    if (loser != winner) {
+        emit recordChanged(RecordKind::Wrestler, loser);
+    }
+    return Status::Ok();
+}
+
+void CloseWhenReplaced(QWidget* window, const DocumentModel& model) {
+    QObject::connect(&model, &DocumentModel::aboutToReplace, window, &QWidget::close);
+}
+
+}  // namespace tarrowby
