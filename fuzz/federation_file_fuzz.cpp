@@ -9,8 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace tarrowby;
     FederationDocument doc;
-    if (!ParseFederationFile(doc, std::string(reinterpret_cast<const char*>(data), size), "input")
-             .ok()) {
+    if (!ParseFederationFile(doc, std::string(reinterpret_cast<const char*>(data), size)).ok()) {
         return 0;
     }
     std::string saved;
@@ -18,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();  // a loaded document must always be savable
     }
     FederationDocument again;
-    if (!ParseFederationFile(again, saved, "saved").ok() || again.Feds() != doc.Feds() ||
+    if (!ParseFederationFile(again, saved).ok() || again.Feds() != doc.Feds() ||
         again.Wrestlers() != doc.Wrestlers() || again.Titles() != doc.Titles()) {
         std::abort();
     }

@@ -1,7 +1,11 @@
 #include "test_support.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -47,6 +51,55 @@ std::string FixturePath(const std::string& name) {
 
 std::string Fixture(const std::string& name) {
     return ReadFile(FixturePath(name));
+}
+
+std::string RunUnprivileged(const std::string& folder, const std::function<std::string()>& check) {
+    if (::geteuid() != 0) {
+        return check();
+    }
+    const struct passwd* nobody = ::getpwnam("nobody");
+    if (!nobody) {
+        return "there is no user nobody to run as";
+    }
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ignored)) {
+        if (::lchown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid) != 0) {
+            return "cannot hand " + entry.path().string() + " to nobody";
+        }
+    }
+    if (::chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid) != 0) {
+        return "cannot hand " + folder + " to nobody";
+    }
+    int pipe[2];
+    if (::pipe(pipe) != 0) {
+        return "cannot make a pipe";
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        std::string result;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
+            ::setuid(nobody->pw_uid) != 0) {
+            result = "cannot become nobody";
+        } else {
+            result = check();
+        }
+        (void)!::write(pipe[1], result.data(), result.size());
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    std::string result;
+    char chunk[256];
+    for (ssize_t n; (n = ::read(pipe[0], chunk, sizeof chunk)) > 0;) {
+        result.append(chunk, static_cast<size_t>(n));
+    }
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status)) {
+        return "the unprivileged check did not finish";
+    }
+    return result;
 }
 
 double ScriptedRandom::Draw() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "core/platform/random_source.h"
@@ -28,6 +29,13 @@ std::string Fixture(const std::string& name);  // the fixture's bytes
 std::string FixturePath(const std::string& name);
 // The fixture's bytes with every "@DIR@" replaced by `folder`.
 std::string FixtureIn(const std::string& name, const std::string& folder);
+
+// Runs `check` as a user the permission bits bind and gives back what it
+// returned (empty for success). As root, which ignores permission bits, it
+// runs in a child process that has become the user "nobody"; otherwise it
+// simply runs. Hand the folder the check works in to `folder`, so that user
+// may work there.
+std::string RunUnprivileged(const std::string& folder, const std::function<std::string()>& check);
 
 // Gives the draws it was handed, in order; a draw beyond them fails the test.
 class ScriptedRandom : public RandomSource {

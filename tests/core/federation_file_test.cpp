@@ -99,7 +99,7 @@ TEST(FederationFile, AnEmptyRosterSavesAsItsCountsAlone) {
 struct BadFile {
     const char* name;
     std::string bytes;
-    std::string error;  // a piece of the reason
+    std::string reason;  // the whole reason; the caller's message names the file
     friend void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -113,8 +113,7 @@ TEST_P(FederationFileRejects, WithAReasonAndTheDocumentUnchanged) {
     const FederationDocument before = doc;
     Status status = LoadFederationFile(doc, path);
     ASSERT_FALSE(status.ok());
-    EXPECT_NE(status.reason().find(GetParam().error), std::string::npos) << status.reason();
-    EXPECT_NE(status.reason().find("bad.tbf"), std::string::npos) << status.reason();
+    EXPECT_EQ(status.reason(), GetParam().reason);
     ExpectSameDocument(doc, before);
 }
 
@@ -126,34 +125,45 @@ const std::string kWrestler =
 INSTANTIATE_TEST_SUITE_P(
     Cases, FederationFileRejects,
     ::testing::Values(
-        BadFile{"Empty", "", "is empty"},
-        BadFile{"MissingWrestlerCount", testing::CrLf({"1", kFed}), "wrestler count should be"},
+        BadFile{"Empty", "", "the file is empty"},
+        BadFile{"MissingWrestlerCount", testing::CrLf({"1", kFed}),
+                "the file ends at line 2, where the wrestler count should follow"},
         BadFile{"TruncatedInsideAWrestler", testing::CrLf({"1", kFed, "1"}) + "\"A\",\"T\"\r\n",
-                "ends inside wrestler 1 of 1"},
+                "the file ends at line 4, inside wrestler 1 of 1 (field Align is missing)"},
         BadFile{"TruncatedInsideAFederation", "1\r\n\"F\",\"I\"",
-                "ends inside federation record 1"},
+                "the file ends at line 2, inside federation record 1 of 1 (field Owner is "
+                "missing)"},
         BadFile{"MissingTitles",
                 testing::CrLf({"1", kFed, "1", kWrestler, "2", "\"T\",\"True\",\"False\""}),
-                "ends inside title 2 of 2"},
-        BadFile{"NegativeCount", testing::CrLf({"-1"}), "federation count is \"-1\""},
+                "the file ends at line 6, inside title 2 of 2 (field Title is missing)"},
+        BadFile{"NegativeCount", testing::CrLf({"-1"}),
+                "line 1: the federation count is \"-1\", not a whole number from 0 to 32767"},
         BadFile{"CountAbove32767", testing::CrLf({"1", kFed, "32768"}),
-                "wrestler count is \"32768\", not a whole number from 0 to 32767"},
+                "line 3: the wrestler count is \"32768\", not a whole number from 0 to 32767"},
         BadFile{"CountNotANumber", testing::CrLf({"1", kFed, "1", kWrestler, "two"}),
-                "title count is \"two\""},
+                "line 5: the title count is \"two\", not a whole number from 0 to 32767"},
         BadFile{"QuoteInsideAnUnquotedItem",
                 testing::CrLf({"1", kFed, "1", "\"A\",T\"own" + kWrestler.substr(7)}),
-                "wrestler 1, field Town, holds a stray double quote"}),
+                "line 4: wrestler 1, field Town, holds a stray double quote"},
+        // Only a short, marked excerpt of a huge item goes into the reason.
+        BadFile{
+            "HugeItem", "1" + std::string(5 << 20, 'x') + "2\r\n",
+            "line 1: the federation count is \"1xxxxxxxxxxxxxxxxxx\u2026xxxxxxxxxxxxxxxxxxx2\", "
+            "not a whole number from 0 to 32767"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FederationFile, LoadingAFolderOrAMissingFileChangesNothing) {
+TEST(FederationFile, LoadingWhatIsNotAFileChangesNothing) {
     TempDir dir;
-    for (const std::string& path : {dir.path(), dir.File("missing.tbf")}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {dir.path(), "it is a folder, not a file"},
+        {dir.File("missing.tbf"), "No such file or directory"},
+        {"/dev/zero", "it is not a regular file (a device or a pipe, say)"}};
+    for (const auto& [path, reason] : cases) {
         FederationDocument doc = Sample();
         const FederationDocument before = doc;
         Status status = LoadFederationFile(doc, path);
         ASSERT_FALSE(status.ok());
-        EXPECT_NE(status.reason().find("cannot open " + path), std::string::npos)
-            << status.reason();
+        EXPECT_EQ(status.reason(), reason);
         ExpectSameDocument(doc, before);
     }
 }
@@ -166,7 +176,7 @@ TEST(FederationFile, AQuoteInAFieldIsRefusedAndNothingIsWritten) {
     doc.Wrestler(1).Intro = "He says \"hi\"";
     Status status = SaveFederationFile(doc, path);
     ASSERT_FALSE(status.ok());
-    EXPECT_NE(status.reason().find("Wrestler 1 (Kept), field Intro"), std::string::npos)
+    EXPECT_NE(status.reason().find("Wrestler 1 (\"Kept\"), field Intro"), std::string::npos)
         << status.reason();
     EXPECT_EQ(ReadFile(path), "old contents");
 }

@@ -1,10 +1,16 @@
 #include "core/platform/file_system.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <thread>
 
 #include "test_support.h"
 
@@ -62,6 +68,58 @@ TEST(WriteFileAtomically, FailsWithAReasonAndLeavesNothingBehind) {
     EXPECT_EQ(EntriesIn(dir.File("folder")), 0u);
 }
 
+// The temporary file's name does not grow with the target's, so a name as
+// long as the system allows still saves.
+class LongNames : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(LongNames, SaveLikeShortOnes) {
+    TempDir dir;
+    const std::string path = dir.File(std::string(GetParam() - 4, 'n') + ".tbf");
+    WriteFile(path, "old");
+    Status status = WriteFileAtomically(path, "new");
+    ASSERT_TRUE(status.ok()) << status.reason();
+    EXPECT_EQ(ReadFile(path), "new");
+    EXPECT_EQ(EntriesIn(dir.path()), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LongNames, ::testing::Values(5, 200, 247, 248, 255));
+
+bool NamelessFilesWork(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+// A save killed at any moment leaves the old file or the new one, whole, and
+// no temporary file for good.
+TEST(WriteFileAtomically, AKilledSaveLeavesNothingBehind) {
+    TempDir dir;
+    if (!NamelessFilesWork(dir.path())) {
+        GTEST_SKIP() << "this file system has no nameless temporary files";
+    }
+    const std::string path = dir.File("fed.tbf");
+    const std::string first(32 << 20, 'a');
+    const std::string second(32 << 20, 'b');
+    WriteFile(path, first);
+    for (int round = 0; round < 5; ++round) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            for (int k = 0;; ++k) {
+                (void)WriteFileAtomically(path, k % 2 ? first : second);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(30 + 17 * round));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        EXPECT_EQ(EntriesIn(dir.path()), 1u) << "round " << round;
+        const std::string now = ReadFile(path);
+        EXPECT_TRUE(now == first || now == second) << "round " << round;
+    }
+}
+
 TEST(ReadWholeFile, ReportsWhatWentWrong) {
     TempDir dir;
     std::string contents = "unchanged";
@@ -72,6 +130,66 @@ TEST(ReadWholeFile, ReportsWhatWentWrong) {
     ASSERT_TRUE(ReadWholeFile(dir.File("f"), contents).ok());
     EXPECT_EQ(contents, std::string("a\0b\r\n", 5));
 }
+
+}  // namespace
+}  // namespace tarrowby
+
+namespace tarrowby {
+namespace {
+
+// Whatever stands at the path, reading it never blocks, never ends the
+// program and never fills memory: only regular files of a sane size are read.
+struct OddFile {
+    const char* name;
+    std::function<std::string(const TempDir&)> make;  // gives the path
+    ReadError error;
+    friend void PrintTo(const OddFile& c, std::ostream* os) { *os << c.name; }
+};
+
+class OddFiles : public ::testing::TestWithParam<OddFile> {};
+
+TEST_P(OddFiles, AreRefusedWithAReason) {
+    TempDir dir;
+    const std::string path = GetParam().make(dir);
+    std::string contents = "unchanged";
+    ReadResult result = ReadWholeFile(path, contents);
+    EXPECT_EQ(result.error, GetParam().error) << result.reason;
+    EXPECT_FALSE(result.reason.empty());
+    EXPECT_LT(result.reason.size(), 100u);
+    EXPECT_EQ(contents, "unchanged");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OddFiles,
+    ::testing::Values(
+        OddFile{"Missing", [](const TempDir& d) { return d.File("missing"); }, ReadError::NotFound},
+        OddFile{"Folder", [](const TempDir& d) { return d.path(); }, ReadError::IsFolder},
+        OddFile{"Fifo",
+                [](const TempDir& d) {
+                    const std::string path = d.File("x.tbf");
+                    EXPECT_EQ(::mkfifo(path.c_str(), 0666), 0);
+                    return path;
+                },
+                ReadError::NotRegular},
+        OddFile{"EndlessDevice", [](const TempDir&) { return std::string("/dev/zero"); },
+                ReadError::NotRegular},
+        OddFile{"SparseHundredGigabytes",
+                [](const TempDir& d) {
+                    const std::string path = d.File("huge.tbf");
+                    WriteFile(path, "");
+                    EXPECT_EQ(::truncate(path.c_str(), 100ll << 30), 0);
+                    return path;
+                },
+                ReadError::TooLarge},
+        OddFile{"JustTooLarge",
+                [](const TempDir& d) {
+                    const std::string path = d.File("large.tbf");
+                    WriteFile(path, "");
+                    EXPECT_EQ(::truncate(path.c_str(), static_cast<off_t>(kMaxFileBytes + 1)), 0);
+                    return path;
+                },
+                ReadError::TooLarge}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tarrowby

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "core/document/federation_file.h"
@@ -29,9 +31,7 @@ class MatchReportTest : public ::testing::Test {
         for (const char* list : {"power.tbm", "flyer.tbm"}) {
             WriteFile(dir.File(list), Fixture(list));
         }
-        ASSERT_TRUE(ParseFederationFile(doc, testing::FixtureIn("main_road.tbf", dir.path()),
-                                        "main_road.tbf")
-                        .ok());
+        ASSERT_TRUE(ParseFederationFile(doc, testing::FixtureIn("main_road.tbf", dir.path())).ok());
         doc.Wrestler(1).Wins = "0";
         doc.Wrestler(1).Losses = "0";
     }
@@ -139,7 +139,7 @@ struct Failure {
     const char* name;
     std::function<void(FederationDocument&, const std::string& dir)> arrange;
     std::string folder;  // relative to the temporary folder; empty = the folder itself
-    std::string reason;  // a piece of it
+    std::string reason;  // the whole reason; @DIR@ stands for the temporary folder
     friend void PrintTo(const Failure& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -161,7 +161,11 @@ TEST_P(MatchFailure, ChangesNothingAndSaysWhy) {
     const std::string folder = c.folder.empty() ? dir.path() : dir.File(c.folder);
     Status status = GenerateMatchReport(doc, 1, 2, 1, WinnerChoice::Random, random, folder);
     ASSERT_FALSE(status.ok());
-    EXPECT_NE(status.reason().find(c.reason), std::string::npos) << status.reason();
+    std::string reason = c.reason;
+    if (size_t at = reason.find("@DIR@"); at != std::string::npos) {
+        reason.replace(at, 5, dir.path());
+    }
+    EXPECT_EQ(status.reason(), reason);
     EXPECT_EQ(ReadFile(dir.File("match.html")), "previous report");
     EXPECT_EQ(doc.Wrestlers(), before.Wrestlers());
     EXPECT_FALSE(doc.Modified);
@@ -175,29 +179,43 @@ INSTANTIATE_TEST_SUITE_P(
                 [](FederationDocument& d, const std::string& dir) {
                     d.Wrestler(1).MoveListPath = dir + "/gone.tbm";
                 },
-                "", "\"Al\"'s move list "},
+                "",
+                "\"Al\"'s move list @DIR@/gone.tbm cannot be opened: No such file or directory"},
+        Failure{"MoveListIsAPipe",
+                [](FederationDocument& d, const std::string& dir) {
+                    ASSERT_EQ(::mkfifo((dir + "/pipe.tbm").c_str(), 0666), 0);
+                    d.Wrestler(1).MoveListPath = dir + "/pipe.tbm";
+                },
+                "",
+                "\"Al\"'s move list @DIR@/pipe.tbm cannot be opened: it is not a regular file "
+                "(a device or a pipe, say)"},
         Failure{"NoMoveListChosen",
                 [](FederationDocument& d, const std::string&) { d.Wrestler(1).MoveListPath = ""; },
-                "", "\"Al\" has no move list"},
+                "",
+                "\"Al\" has no move list; choose one with Browse in the wrestler editor (Fed "
+                "\u25B8 Edit \u25B8 Wrestlers)"},
         Failure{"EmptyMoveList",
                 [](FederationDocument& d, const std::string& dir) {
                     WriteFile(dir + "/empty.tbm", "Style only\r\n");
                     d.Wrestler(1).MoveListPath = dir + "/empty.tbm";
                 },
-                "", "empty.tbm holds no moves"},
+                "", "\"Al\"'s move list @DIR@/empty.tbm holds no moves"},
         Failure{"ReportFolderMissing", [](FederationDocument&, const std::string&) {}, "missing",
-                "the report cannot be written in the folder"},
+                "the report @DIR@/missing/match.html cannot be written: its folder cannot be "
+                "written to: No such file or directory"},
         Failure{"ReportFolderIsAFile", [](FederationDocument&, const std::string&) {}, "plain",
-                "the report cannot be written in the folder"},
+                "the report @DIR@/plain/match.html cannot be written: Not a directory"},
         Failure{"WinsNotANumber",
                 [](FederationDocument& d, const std::string&) { d.Wrestler(1).Wins = "lots"; }, "",
-                "\"Al\"'s Wins is \"lots\", not a whole number"},
+                "\"Al\"'s Wins is \"lots\", not a whole number from 0 to 32767; correct it in "
+                "the wrestler editor (Fed \u25B8 Edit \u25B8 Wrestlers)"},
         Failure{"WinsAtTheLimit",
                 [](FederationDocument& d, const std::string&) { d.Wrestler(1).Wins = "32767"; }, "",
-                "\"Al\"'s Wins is already 32767"},
+                "\"Al\"'s Wins is already 32767, the most it can hold"},
         Failure{"LossesNotANumber",
                 [](FederationDocument& d, const std::string&) { d.Wrestler(2).Losses = "-1"; }, "",
-                "\"Bob\"'s Losses is \"-1\""}),
+                "\"Bob\"'s Losses is \"-1\", not a whole number from 0 to 32767; correct it in "
+                "the wrestler editor (Fed \u25B8 Edit \u25B8 Wrestlers)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WinnerChoice, OnlyTheThreeChoicesParse) {

@@ -27,6 +27,21 @@ TEST_P(MoveListReading, GivesTheStyleAndTheMoves) {
     ASSERT_TRUE(ReadMoveList(dir.File("list.tbm"), list).ok());
     EXPECT_EQ(list.style, GetParam().style);
     EXPECT_EQ(list.moves, GetParam().moves);
+
+    // A draw that selects move k gives the k-th move the reader gives.
+    const size_t count = list.moves.size();
+    for (size_t k = 1; k <= count; ++k) {
+        testing::ScriptedRandom random(
+            {(static_cast<double>(k) - 0.5) / static_cast<double>(count)});
+        std::string move;
+        ASSERT_TRUE(PickRandomMove(dir.File("list.tbm"), random, move).ok());
+        EXPECT_EQ(move, list.moves[k - 1]) << "move " << k;
+    }
+    if (count == 0) {
+        testing::ScriptedRandom random;
+        std::string move;
+        EXPECT_EQ(PickRandomMove(dir.File("list.tbm"), random, move).error, MoveListError::NoMoves);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -43,6 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "Power\r\nm1\r\n\r\n   \r\nm2\r\n\r\n\r\n",
                  "Power",
                  {"m1", "m2"}},
+        ReadCase{"InvisibleLinesAreNotMoves",
+                 std::string("Power\r\n\v\r\n\f\r\n\0\r\n \xA0\t\r\n\xAD\r\nm1\r\n", 28),
+                 "Power",
+                 {"m1"}},
         ReadCase{"LoneLf", "Power\nm1\nm2", "Power", {"m1", "m2"}},
         ReadCase{"LoneCr", "Power\rm1\rm2\r", "Power", {"m1", "m2"}},
         ReadCase{"MixedLineEnds", "Power\r\nm1\nm2\rm3", "Power", {"m1", "m2", "m3"}},
@@ -63,7 +82,8 @@ TEST(MoveListFile, ReadErrorsAreDistinct) {
     EXPECT_EQ(ReadMoveList(dir.File("missing.tbm"), list).error, MoveListError::NotFound);
     MoveListResult folder = ReadMoveList(dir.path(), list);
     EXPECT_EQ(folder.error, MoveListError::CannotRead);
-    EXPECT_NE(folder.reason.find(dir.path()), std::string::npos) << folder.reason;
+    EXPECT_EQ(folder.reason, "it is a folder, not a file");
+    EXPECT_EQ(ReadMoveList("/dev/zero", list).error, MoveListError::CannotRead);
 }
 
 TEST(MoveListFile, WritesTheStyleThenOneLinePerMove) {

@@ -1,7 +1,10 @@
 #include "gui/main_window/frm_main.h"
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -311,6 +314,50 @@ TEST_F(MainWindowTest, CaptionAndTitleFollowTheDocumentAsItChanges) {
     EXPECT_TRUE(window.isWindowModified());
 }
 
+// The frame shows the federation's caption as plain text, cut with an
+// ellipsis when it is wider than the window, which never grows for it.
+struct CaptionCase {
+    const char* name;
+    std::string fedName;
+    QString title;  // what Frame1's title holds ("&&" shows one "&")
+    friend void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Captions : public MainWindowTest, public ::testing::WithParamInterface<CaptionCase> {};
+
+TEST_P(Captions, ArePlainTextAndNeverWidenTheWindow) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QSize size = window.size();
+    FederationRecord fed;
+    fed.Name = GetParam().fedName;
+    fed.Initials = "R&R";
+    ASSERT_TRUE(world.model.UpdateFederation(FederationRecord{}, fed).ok());
+    QApplication::processEvents();
+    const QString title = Caption(window);
+    if (GetParam().title.isEmpty()) {
+        EXPECT_TRUE(title.endsWith(QChar(0x2026))) << title.left(80).toStdString();
+        EXPECT_LT(title.size(), 200);
+    } else {
+        EXPECT_EQ(title, GetParam().title);
+    }
+    EXPECT_TRUE(QKeySequence::mnemonic(title).isEmpty());
+    EXPECT_EQ(window.size(), size);
+    world.messages.answers = {MessageAnswer::No};
+    Trigger(&window, "mnuFile_New");
+    QApplication::processEvents();
+    EXPECT_EQ(window.size(), size);
+    window.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Captions,
+    ::testing::Values(CaptionCase{"Ampersands", "Rock & Roll",
+                                  QStringLiteral("Rock && Roll (R&&R)")},
+                      CaptionCase{"Markup", "<b>Bold</b>", QStringLiteral("<b>Bold</b> (R&&R)")},
+                      CaptionCase{"HugeName", std::string(200000, 'W'), QString()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MainWindowTest, OpenLoadsTheChosenFile) {
     world.dialogs.answers = {QString::fromStdString(testing::FixturePath("other_means.tbf"))};
     Trigger(&window, "mnuFile_Open");
@@ -336,9 +383,9 @@ TEST_F(MainWindowTest, OpenThatIsCancelledOrFailsChangesNothing) {
     ASSERT_EQ(world.messages.calls.size(), 3u);
     ExpectSaveQuestion(0);
     ExpectSaveQuestion(1);
-    EXPECT_TRUE(world.messages.calls[2].text.startsWith("Cannot open bad.tbf."))
-        << world.messages.calls[2].text.toStdString();
-    EXPECT_TRUE(world.messages.calls[2].text.contains("ends inside federation record 1"));
+    EXPECT_EQ(world.messages.calls[2].text,
+              "Cannot open bad.tbf: the file ends at line 2, inside federation record 1 of 1 "
+              "(field Owner is missing).");
     EXPECT_EQ(world.messages.calls[2].title, kMessageTitle);
     EXPECT_EQ(world.doc().WrestlerCount(), 1);
     EXPECT_EQ(world.doc().FedPath, world.dir.File("kept.tbf"));
@@ -346,6 +393,43 @@ TEST_F(MainWindowTest, OpenThatIsCancelledOrFailsChangesNothing) {
     EXPECT_EQ(Caption(window), "New Federation (New Fed)");
     world.ExpectAllAnswered();
 }
+
+// Whatever the user picks in the Open dialog, the program neither stops
+// nor freezes, and the document stays as it was.
+class OpenOddFiles : public MainWindowTest,
+                     public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(OpenOddFiles, AreRefusedWithAMessage) {
+    const auto& [what, reason] = GetParam();
+    std::string path = world.dir.File("x.tbf");
+    if (std::string(what) == "fifo") {
+        ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
+    } else if (std::string(what) == "folder") {
+        std::filesystem::create_directory(path);
+    } else {
+        path = what;
+    }
+    world.AddWrestler("Kept");
+    world.messages.answers = {MessageAnswer::No, MessageAnswer::Ok};
+    world.dialogs.answers = {QString::fromStdString(path)};
+    Trigger(&window, "mnuFile_Open");
+    ASSERT_EQ(world.messages.calls.size(), 2u);
+    EXPECT_EQ(
+        world.messages.calls[1].text,
+        QStringLiteral("Cannot open %1: %2.")
+            .arg(QFileInfo(QString::fromStdString(path)).fileName(), QString::fromUtf8(reason)));
+    EXPECT_EQ(world.doc().WrestlerCount(), 1);
+    EXPECT_TRUE(world.doc().Modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpenOddFiles,
+    ::testing::Values(std::pair{"fifo", "it is not a regular file (a device or a pipe, say)"},
+                      std::pair{"/dev/zero", "it is not a regular file (a device or a pipe, say)"},
+                      std::pair{"folder", "it is a folder, not a file"}),
+    [](const auto& info) {
+        return std::string(info.index == 0 ? "Fifo" : info.index == 1 ? "Device" : "Folder");
+    });
 
 TEST_F(MainWindowTest, OpenStopsWhenTheQuestionIsCancelled) {
     AddWrestler("Kept");

@@ -2,9 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <filesystem>
 
 #include "gui/main_window/frm_main.h"
@@ -91,15 +93,83 @@ TEST_F(MoveEditorTest, ANewNameStartsANewList) {
               "High Flyer\r\n#A flies at #R, and misses!\r\n\"Caf\xE9\" splash by #A\r\n");
 }
 
-TEST_F(MoveEditorTest, RemoveTakesOutOnlyTheSelectedMove) {
+TEST_F(MoveEditorTest, RemoveTakesOutOnlyTheSelectedMoveAndSelectsNoOther) {
     WriteFile(world.dir.File("list.tbm"), "S\r\na\r\nb\r\nc\r\n");
     frmMoves* editor = Open("list.tbm");
-    auto* list = editor->findChild<QListWidget*>(QStringLiteral("List1"));
+    auto* list = testing::Child<QListWidget>(editor, "List1");
     Button(editor, "cmdRemove")->click();  // nothing selected
     EXPECT_EQ(Moves(editor), QStringList({"a", "b", "c"}));
-    list->setCurrentRow(1);
+    QListWidgetItem* b = list->item(1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(b).center());
+    ASSERT_TRUE(b->isSelected());
     Button(editor, "cmdRemove")->click();
     EXPECT_EQ(Moves(editor), QStringList({"a", "c"}));
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    Button(editor, "cmdRemove")->click();  // a second click removes nothing
+    EXPECT_EQ(Moves(editor), QStringList({"a", "c"}));
+}
+
+TEST_F(MoveEditorTest, ItsDialogAndMessageOpenOverTheShownEditor) {
+    std::filesystem::create_directory(world.dir.File("folder.tbm"));
+    world.messages.answers = {MessageAnswer::Ok};
+    Open("folder.tbm");
+    ASSERT_EQ(world.dialogs.calls.size(), 1u);
+    EXPECT_TRUE(world.dialogs.calls[0].overShownWindow);
+    ASSERT_EQ(world.messages.calls.size(), 1u);
+    EXPECT_TRUE(world.messages.calls[0].overShownWindow);
+}
+
+TEST_F(MoveEditorTest, PastedLinesBecomeOneMoveEach) {
+    frmMoves* editor = Open("new.tbm");
+    QApplication::clipboard()->setText(QStringLiteral("#A slams #R\n\r\n  \r\n#R rolls up #A\r"));
+    QLineEdit* move = Edit(editor, "txtMove");
+    move->setFocus();
+    QTest::keyClick(move, Qt::Key_V, Qt::ControlModifier);
+    Button(editor, "cmdAdd")->click();
+    EXPECT_EQ(Moves(editor), QStringList({"#A slams #R", "#R rolls up #A"}));
+    EXPECT_EQ(move->text(), "");
+    Button(editor, "cmdSave")->click();
+    EXPECT_EQ(ReadFile(world.dir.File("new.tbm")), "\r\n#A slams #R\r\n#R rolls up #A\r\n");
+}
+
+// Text that shows nothing is no move, in the editor as in the file.
+class InvisibleMoves : public MoveEditorTest, public ::testing::WithParamInterface<QString> {};
+
+TEST_P(InvisibleMoves, AreNotAddedAndNotReadFromAFile) {
+    WriteFile(world.dir.File("list.tbm"),
+              "S\r\n" + *Cp1252Codec().ToStored(GetParam()) + "\r\nm1\r\n");
+    frmMoves* editor = Open("list.tbm");
+    EXPECT_EQ(Moves(editor), QStringList({"m1"}));
+    Edit(editor, "txtMove")->setText(GetParam());
+    Button(editor, "cmdAdd")->click();
+    EXPECT_EQ(Moves(editor), QStringList({"m1"}));
+    EXPECT_EQ(Edit(editor, "txtMove")->text(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, InvisibleMoves,
+                         ::testing::Values(QStringLiteral("   "), QStringLiteral("\v"),
+                                           QStringLiteral("\f"), QString(QChar(0)),
+                                           QStringLiteral("\u00A0\t"), QStringLiteral("\u00AD")));
+
+TEST_F(MoveEditorTest, NoTextBoxCutsALongLine) {
+    const std::string style(70000, 's');
+    const std::string longMove = "#A " + std::string(70000, 'm');
+    const std::string bytes = style + "\r\n" + longMove + "\r\n";
+    WriteFile(world.dir.File("long.tbm"), bytes);
+    frmMoves* editor = Open("long.tbm");
+    EXPECT_EQ(Edit(editor, "Text1")->text().size(), 70000);
+
+    QApplication::clipboard()->setText(QString(40000, QLatin1Char('p')));
+    QLineEdit* move = Edit(editor, "txtMove");
+    move->setFocus();
+    QTest::keyClick(move, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(move, QStringLiteral("!"));
+    Button(editor, "cmdAdd")->click();
+    ASSERT_EQ(Moves(editor).size(), 2);
+    EXPECT_EQ(Moves(editor)[1].size(), 40001);
+
+    Button(editor, "cmdSave")->click();
+    EXPECT_EQ(ReadFile(world.dir.File("long.tbm")), bytes + std::string(40000, 'p') + "!\r\n");
 }
 
 TEST_F(MoveEditorTest, CancelLeavesTheFileAlone) {
@@ -147,7 +217,10 @@ TEST_F(MoveEditorTest, AnUnreadableFileIsReportedAndNeverSilentlyReplaced) {
     world.messages.answers = {MessageAnswer::Ok};
     frmMoves* editor = Open("folder.tbm");
     ASSERT_EQ(world.messages.calls.size(), 1u);
-    EXPECT_TRUE(world.messages.calls[0].text.startsWith("The move list could not be read."));
+    EXPECT_EQ(world.messages.calls[0].text,
+              "The move list " + world.Path("folder.tbm") +
+                  " could not be read: it is a folder, not a file.\n\nSave will ask for a file "
+                  "name.");
     EXPECT_EQ(world.messages.calls[0].title, kMessageTitle);
     EXPECT_EQ(editor->MovePath(), "");
     world.dialogs.answers = {std::nullopt};

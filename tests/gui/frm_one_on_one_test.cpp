@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <filesystem>
 
 #include "core/document/federation_file.h"
@@ -163,6 +164,72 @@ INSTANTIATE_TEST_SUITE_P(
         BadCard{"NotANumber", "A", "Random", "lots", kMovesMessage},
         BadCard{"Fraction", "A", "Random", "4.5", kMovesMessage},
         BadCard{"Empty", "A", "Random", "", kMovesMessage}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the user types into the card's boxes is taken exactly as typed.
+struct TypedCard {
+    const char* name;
+    const char* wrestler1;
+    const char* winner;
+    QString message;    // the first message shown
+    Position winnerAt;  // 0 when no match is played
+    friend void PrintTo(const TypedCard& c, std::ostream* os) { *os << c.name; }
+};
+
+class TypingIntoTheCard : public MatchCardTest, public ::testing::WithParamInterface<TypedCard> {
+  protected:
+    // Types into a box as a user does: select what is there, type over it.
+    static void TypeInto(QWidget* box, const char* text) {
+        QWidget* edit = box->focusProxy() ? box->focusProxy() : box;
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QString::fromUtf8(text));
+    }
+};
+
+TEST_P(TypingIntoTheCard, BooksExactlyWhatWasTyped) {
+    const TypedCard& c = GetParam();
+    AddWrestler("Al");
+    AddWrestler("AL");
+    AddWrestler("Bob");
+    world.MarkSaved();
+    frmOneOnOne* card = BookCard();
+    QComboBox* wres1 = In<QComboBox>(card, "cmbWres1");
+    TypeInto(In<QComboBox>(card, "cmbWres2"), "Bob");
+    TypeInto(In<QLineEdit>(card, "txtMoves"), "1");
+    TypeInto(In<QComboBox>(card, "cmbWinner"), c.winner);
+    TypeInto(wres1, c.wrestler1);
+    if (c.winnerAt != 0) {
+        world.random.draws = {0.0, 0.0};
+        if (std::string(c.winner) == "Random") {
+            world.random.draws.push_back(0.0);
+        }
+    }
+    world.messages.answers = {MessageAnswer::Ok};
+    QTest::keyClick(wres1->lineEdit(), Qt::Key_Return);  // Enter presses Ok
+    DeleteClosedWindows();
+    ASSERT_EQ(world.messages.calls.size(), 1u);
+    EXPECT_EQ(world.messages.calls[0].text, c.message);
+    for (Position p = 1; p <= 3; ++p) {
+        EXPECT_EQ(world.doc().Wrestler(p).Wins, p == c.winnerAt ? "1" : "0") << p;
+    }
+    EXPECT_EQ(world.doc().Modified, c.winnerAt != 0);
+    world.ExpectAllAnswered();
+}
+
+const QString kNotAl =
+    QStringLiteral("Wrestler 1 \"al\" is not on the roster. Please pick a wrestler from the list.");
+const QString kWinnerChoices =
+    QStringLiteral("The winner must be Random, Wrestler 1 or Wrestler 2.");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypingIntoTheCard,
+    ::testing::Values(TypedCard{"UpperCaseName", "AL", "Random", "Match Complete!!!", 2},
+                      TypedCard{"ExactName", "Al", "Random", "Match Complete!!!", 1},
+                      TypedCard{"NameInTheWrongCase", "al", "Random", kNotAl, 0},
+                      TypedCard{"WinnerTyped", "Al", "Wrestler 2", "Match Complete!!!", 3},
+                      TypedCard{"WinnerInTheWrongCase", "Al", "random", kWinnerChoices, 0},
+                      TypedCard{"WinnerCutShort", "Al", "Wrestler", kWinnerChoices, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MatchCardTest, TwoWrestlersOfOneNameResolveToTheFirst) {

@@ -21,15 +21,20 @@ struct MessageCall {
     QString title;
     MessageButtons buttons;
     MessageIcon icon;
+    bool overShownWindow;  // its parent window was on screen when it was asked
 };
+
+inline bool OverShownWindow(QWidget* parent) {
+    return parent && parent->window()->isVisible();
+}
 
 // Answers message boxes from a queue and records what was asked. A message
 // the test did not script fails the test and is answered Cancel (or Ok).
 class ScriptedMessageBoxes : public MessageBoxes {
   public:
-    MessageAnswer Show(QWidget*, const QString& text, const QString& title, MessageButtons buttons,
-                       MessageIcon icon) override {
-        calls.push_back({text, title, buttons, icon});
+    MessageAnswer Show(QWidget* parent, const QString& text, const QString& title,
+                       MessageButtons buttons, MessageIcon icon) override {
+        calls.push_back({text, title, buttons, icon, OverShownWindow(parent)});
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected message box: " << text.toStdString();
             return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
@@ -46,24 +51,25 @@ class ScriptedMessageBoxes : public MessageBoxes {
 struct DialogCall {
     bool save;
     FileDialogRequest request;
+    bool overShownWindow;
 };
 
 // Answers file dialogs with queued names (nothing = cancelled).
 class ScriptedFileDialogs : public FileDialogs {
   public:
-    std::optional<QString> Open(QWidget*, const FileDialogRequest& request) override {
-        return Next(false, request);
+    std::optional<QString> Open(QWidget* parent, const FileDialogRequest& request) override {
+        return Next(false, request, parent);
     }
-    std::optional<QString> Save(QWidget*, const FileDialogRequest& request) override {
-        return Next(true, request);
+    std::optional<QString> Save(QWidget* parent, const FileDialogRequest& request) override {
+        return Next(true, request, parent);
     }
 
     std::deque<std::optional<QString>> answers;
     std::vector<DialogCall> calls;
 
   private:
-    std::optional<QString> Next(bool save, const FileDialogRequest& request) {
-        calls.push_back({save, request});
+    std::optional<QString> Next(bool save, const FileDialogRequest& request, QWidget* parent) {
+        calls.push_back({save, request, OverShownWindow(parent)});
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected file dialog: " << request.title.toStdString();
             return std::nullopt;

@@ -1,13 +1,16 @@
 #include "core/document/federation_file.h"
 
 #include <array>
+#include <new>
 #include <vector>
 
 #include "core/document/field_io.h"
-#include "core/platform/cp1252.h"
+#include "core/platform/message_text.h"
 
 namespace tarrowby {
 namespace {
+
+constexpr const char* kNoMemory = "there is not enough memory to read it";
 
 template <class Record, size_t N>
 Status CheckNoQuotes(const std::vector<Record>& table,
@@ -17,7 +20,7 @@ Status CheckNoQuotes(const std::vector<Record>& table,
             if ((table[i].*field.member).find('"') != std::string::npos) {
                 const std::string& name = table[i].*fields[0].member;
                 return Status::Error(std::string(block) + " " + std::to_string(i + 1) + " (" +
-                                     Cp1252ToUtf8(name) + "), field " + field.name +
+                                     Quoted(name) + "), field " + field.name +
                                      ", holds a double quote, which a federation file cannot "
                                      "store; remove it and save again");
             }
@@ -54,7 +57,7 @@ size_t ByteSize(const std::vector<Record>& table, const std::array<FieldDef<Reco
 class Parser {
   public:
     // Reads from a reader already opened on the file's bytes.
-    Parser(FieldReader& reader, std::string name) : reader_(reader), name_(std::move(name)) {}
+    explicit Parser(FieldReader& reader) : reader_(reader) {}
 
     template <class Record, size_t N>
     Status ReadBlock(std::vector<Record>& table, const std::array<FieldDef<Record>, N>& fields,
@@ -62,13 +65,13 @@ class Parser {
         std::string_view item;
         const size_t line = reader_.Offset();
         if (reader_.ReadItem(item) != FieldError::None) {
-            return Status::Error(Where(line) + "the file ends where the " + std::string(block) +
-                                 " count should be");
+            return Status::Error(EndsAt() + ", where the " + std::string(block) +
+                                 " count should follow");
         }
         int count = 0;
         if (!ParseCount(item, count)) {
-            return Status::Error(Where(line) + "the " + std::string(block) + " count is \"" +
-                                 Cp1252ToUtf8(item) + "\", not a whole number from 0 to " +
+            return Status::Error(Where(line) + "the " + std::string(block) + " count is " +
+                                 Quoted(item) + ", not a whole number from 0 to " +
                                  std::to_string(kMaxCount));
         }
         // Records start out empty, not with a new record's values: every
@@ -82,7 +85,7 @@ class Parser {
             for (const FieldDef<Record>& field : fields) {
                 const size_t at = reader_.Offset();
                 if (reader_.ReadItem(item) != FieldError::None) {
-                    return Status::Error(Where(at) + "the file ends inside " + what + " " +
+                    return Status::Error(EndsAt() + ", inside " + what + " " +
                                          std::to_string(i + 1) + " of " + std::to_string(count) +
                                          " (field " + field.name + " is missing)");
                 }
@@ -99,11 +102,13 @@ class Parser {
 
   private:
     std::string Where(size_t offset) const {
-        return name_ + ", line " + std::to_string(reader_.LineAt(offset)) + ": ";
+        return "line " + std::to_string(reader_.LineAt(offset)) + ": ";
+    }
+    std::string EndsAt() const {
+        return "the file ends at line " + std::to_string(reader_.LastLine());
     }
 
     FieldReader& reader_;
-    std::string name_;
 };
 
 Status WriteDocument(const FederationDocument& doc, FieldWriter& writer) {
@@ -147,11 +152,11 @@ Status SaveFederationFile(const FederationDocument& doc, const std::string& path
 namespace {
 
 // Reads the three blocks from `reader`.
-Status ReadTables(FieldReader& reader, const std::string& name, FederationTables& tables) {
+Status ReadTables(FieldReader& reader, FederationTables& tables) {
     if (reader.AtEnd()) {
-        return Status::Error(name + " is empty");
+        return Status::Error("the file is empty");
     }
-    Parser parser(reader, name);
+    Parser parser(reader);
     Status status =
         parser.ReadBlock(tables.feds, kFederationFields, "federation", "federation record");
     if (status.ok()) {
@@ -165,26 +170,34 @@ Status ReadTables(FieldReader& reader, const std::string& name, FederationTables
 
 }  // namespace
 
-Status ParseFederationFile(FederationDocument& doc, std::string bytes, const std::string& name) {
-    FieldReader reader;
-    reader.OpenBuffer(std::move(bytes));
-    FederationTables tables;
-    Status status = ReadTables(reader, name, tables);
-    return status.ok() ? doc.ReplaceTables(std::move(tables)) : status;
+Status ParseFederationFile(FederationDocument& doc, std::string bytes) {
+    try {
+        FieldReader reader;
+        reader.OpenBuffer(std::move(bytes));
+        FederationTables tables;
+        Status status = ReadTables(reader, tables);
+        return status.ok() ? doc.ReplaceTables(std::move(tables)) : status;
+    } catch (const std::bad_alloc&) {
+        return Status::Error(kNoMemory);
+    }
 }
 
 Status ReadFederationFile(const std::string& path, FederationTables& tables) {
-    FieldReader reader;
-    std::string reason;
-    if (reader.Open(path, &reason) != FieldError::None) {
-        return Status::Error("cannot open " + path + ": " + reason);
+    try {
+        FieldReader reader;
+        std::string reason;
+        if (reader.Open(path, &reason) != FieldError::None) {
+            return Status::Error(reason);
+        }
+        FederationTables read;
+        Status status = ReadTables(reader, read);
+        if (status.ok()) {
+            tables = std::move(read);
+        }
+        return status;
+    } catch (const std::bad_alloc&) {
+        return Status::Error(kNoMemory);
     }
-    FederationTables read;
-    Status status = ReadTables(reader, path, read);
-    if (status.ok()) {
-        tables = std::move(read);
-    }
-    return status;
 }
 
 Status LoadFederationFile(FederationDocument& doc, const std::string& path) {

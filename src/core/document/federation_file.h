@@ -28,7 +28,7 @@ Status LoadFederationFile(FederationDocument& doc, const std::string& path);
 // is untouched.
 Status ReadFederationFile(const std::string& path, FederationTables& tables);
 
-// The same as LoadFederationFile, from bytes already in memory; `name` is used in error reasons.
-Status ParseFederationFile(FederationDocument& doc, std::string bytes, const std::string& name);
+// The same as LoadFederationFile, from bytes already in memory.
+Status ParseFederationFile(FederationDocument& doc, std::string bytes);
 
 }  // namespace tarrowby

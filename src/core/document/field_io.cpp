@@ -77,6 +77,17 @@ size_t FieldReader::LineAt(size_t offset) const {
     return line;
 }
 
+size_t FieldReader::LastLine() const {
+    size_t end = data_.size();
+    if (end > 0 && data_[end - 1] == '\n') {
+        --end;
+    }
+    if (end > 0 && data_[end - 1] == '\r') {
+        --end;
+    }
+    return LineAt(end);
+}
+
 void FieldReader::SkipLineEnd() {
     // At a CR or LF: consume one line end, CR LF counting as one.
     if (data_[pos_] == '\r' && pos_ + 1 < data_.size() && data_[pos_ + 1] == '\n') {

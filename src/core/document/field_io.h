@@ -75,6 +75,9 @@ class FieldReader {
     // meant for error messages.
     size_t Offset() const { return pos_; }
     size_t LineAt(size_t offset) const;
+    // The number of the file's last line: the line end after it does not
+    // start another.
+    size_t LastLine() const;
 
     void Close();
 

@@ -4,14 +4,22 @@
 #include "core/match/move_text.h"
 #include "core/movelists/move_list_file.h"
 #include "core/movelists/move_list_path.h"
-#include "core/platform/cp1252.h"
+#include "core/platform/message_text.h"
 
 namespace tarrowby {
 namespace {
 
+// Where the user mends a wrestler's record.
+constexpr const char* kWrestlerEditor = "the wrestler editor (Fed \u25B8 Edit \u25B8 Wrestlers)";
+
 // A wrestler's name for a message.
 std::string Shown(const WrestlerRecord& w) {
-    return "\"" + Cp1252ToUtf8(w.Name) + "\"";
+    return Quoted(w.Name);
+}
+
+// A path for a message.
+std::string ShownPath(const std::string& path) {
+    return Excerpt(path, 60);
 }
 
 // The count in `field` plus one, or the reason it cannot be.
@@ -19,9 +27,9 @@ Status Incremented(const WrestlerRecord& w, const std::string& field, const char
                    std::string& next) {
     int value = 0;
     if (!ParseCount(field, value)) {
-        return Status::Error(Shown(w) + "'s " + fieldName + " is \"" + Cp1252ToUtf8(field) +
-                             "\", not a whole number from 0 to " + std::to_string(kMaxCount) +
-                             "; correct it in the wrestler editor");
+        return Status::Error(Shown(w) + "'s " + fieldName + " is " + Quoted(field) +
+                             ", not a whole number from 0 to " + std::to_string(kMaxCount) +
+                             "; correct it in " + kWrestlerEditor);
     }
     if (value >= kMaxCount) {
         return Status::Error(Shown(w) + "'s " + fieldName + " is already " +
@@ -36,11 +44,12 @@ Status MoveListTrouble(const WrestlerRecord& attacker, const std::string& path,
     const std::string who = Shown(attacker);
     switch (result.error) {
         case MoveListError::NoPath:
-            return Status::Error(who + " has no move list; choose one in the wrestler editor");
+            return Status::Error(who + " has no move list; choose one with Browse in " +
+                                 kWrestlerEditor);
         case MoveListError::NoMoves:
-            return Status::Error(who + "'s move list " + path + " holds no moves");
+            return Status::Error(who + "'s move list " + ShownPath(path) + " holds no moves");
         default:
-            return Status::Error(who + "'s move list " + path +
+            return Status::Error(who + "'s move list " + ShownPath(path) +
                                  " cannot be opened: " + result.reason);
     }
 }
@@ -112,8 +121,9 @@ Status PlayMatch(const FederationDocument& doc, Position p, Position q, int move
     const WrestlerRecord& w1 = doc.Wrestler(p);
     const WrestlerRecord& w2 = doc.Wrestler(q);
 
+    const std::string reportPath = folder + "/" + kReportName;
     FieldWriter out;
-    out.Open(folder + "/" + kReportName);
+    out.Open(reportPath);
     int headers = 0;
     if (ParseCount(fed.Headers, headers) && headers == 1) {
         WriteHeadline(out, fed, w1, w2);
@@ -121,6 +131,7 @@ Status PlayMatch(const FederationDocument& doc, Position p, Position q, int move
     WriteEntrances(out, fed, w1, w2);
 
     std::string move;
+    MovePicker picker;
     for (int k = 1; k <= moves; ++k) {
         const bool firstAttacks = DrawFromOneTo(random, 2) == 1;
         const WrestlerRecord& attacker = firstAttacks ? w1 : w2;
@@ -135,7 +146,7 @@ Status PlayMatch(const FederationDocument& doc, Position p, Position q, int move
             owner = &w2;
         }
         const std::string path = SystemMoveListPath(owner->MoveListPath);
-        MoveListResult picked = PickRandomMove(path, random, move);
+        MoveListResult picked = picker.Pick(path, random, move);
         if (!picked.ok()) {
             return MoveListTrouble(*owner, path, picked);
         }
@@ -170,8 +181,8 @@ Status PlayMatch(const FederationDocument& doc, Position p, Position q, int move
 
     status = out.Close();
     if (!status.ok()) {
-        return Status::Error("the report cannot be written in the folder " + folder + ": " +
-                             status.reason());
+        return Status::Error("the report " + ShownPath(reportPath) +
+                             " cannot be written: " + status.reason());
     }
     result = {winnerAt, loserAt, std::move(wins), std::move(losses)};
     return Status::Ok();

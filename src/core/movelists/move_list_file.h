@@ -11,8 +11,8 @@ namespace tarrowby {
 
 // A move list file: the first line is the style, every further non-blank
 // line is one move (a commentary template). Lines end in CR LF, LF or a lone
-// CR; a line of spaces only is blank. Moves are whole lines, so commas and
-// leading double quotes belong to the move.
+// CR. Moves are whole lines, so commas and leading double quotes belong to
+// the move.
 struct MoveList {
     std::string style;
     std::vector<std::string> moves;
@@ -32,6 +32,14 @@ struct MoveListResult {
     bool ok() const { return error == MoveListError::None; }
 };
 
+// A line that shows nothing: only spaces, tabs, other control characters,
+// no-break spaces or soft hyphens. Such a line is never a move, in a file or
+// typed into the editor.
+bool IsBlankLine(std::string_view line);
+
+// The moves a typed or pasted text holds: one per line that is not blank.
+std::vector<std::string> MovesIn(std::string_view text);
+
 // Splits a file's bytes into style and moves.
 MoveList ParseMoveList(std::string_view bytes);
 
@@ -49,5 +57,17 @@ Status WriteMoveList(const std::string& path, const MoveList& list);
 // picks move ⌊r × count⌋ + 1. The file is read afresh on every call. Fails
 // with NoMoves (taking no draw) when the list has no moves.
 MoveListResult PickRandomMove(const std::string& path, RandomSource& random, std::string& move);
+
+// PickRandomMove for many draws in a row (a match): the file is still read
+// afresh every time, into memory the picker keeps, so a draw costs one read
+// and one scan of the file and no allocation per line.
+class MovePicker {
+  public:
+    MoveListResult Pick(const std::string& path, RandomSource& random, std::string& move);
+
+  private:
+    std::string bytes_;
+    std::vector<std::string_view> moves_;  // views into bytes_
+};
 
 }  // namespace tarrowby

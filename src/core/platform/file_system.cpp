@@ -4,7 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <new>
+#include <random>
 #include <system_error>
 #include <vector>
 
@@ -48,14 +52,19 @@ bool ResolveLinks(std::string path, std::string& resolved, std::string& reason) 
         std::vector<char> buffer(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
         ssize_t n = ::readlink(path.c_str(), buffer.data(), buffer.size());
         if (n < 0) {
-            reason = "cannot read the link " + path + ": " + ErrorText(errno);
+            reason = "its symbolic link cannot be read: " + ErrorText(errno);
             return false;
         }
         std::string target(buffer.data(), static_cast<size_t>(n));
         path = (!target.empty() && target[0] == '/') ? target : FolderOf(path) + "/" + target;
     }
-    reason = "too many symbolic links at " + path;
+    reason = "it goes through too many symbolic links";
     return false;
+}
+
+std::string TooLargeReason() {
+    return "it is larger than " + std::to_string(kMaxFileBytes >> 20) +
+           " MB, more than Tarrowby can hold";
 }
 
 mode_t DefaultMode() {
@@ -81,6 +90,141 @@ int WriteAll(int fd, std::string_view data) {
     return 0;
 }
 
+// Why a file of this kind and size is not read; empty when it is.
+ReadResult CheckReadable(const struct stat& st) {
+    if (S_ISDIR(st.st_mode)) {
+        return {ReadError::IsFolder, "it is a folder, not a file"};
+    }
+    if (!S_ISREG(st.st_mode)) {
+        return {ReadError::NotRegular, "it is not a regular file (a device or a pipe, say)"};
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > kMaxFileBytes) {
+        return {ReadError::TooLarge, TooLargeReason()};
+    }
+    return {};
+}
+
+// Reads everything from `fd` into `buffer`, expecting about `expected` bytes.
+ReadResult ReadAll(int fd, size_t expected, std::string& buffer) {
+    // One byte more than expected, so the read that finds the end needs no
+    // room of its own; a file that grows meanwhile is read on in steps.
+    buffer.resize(expected + 1);
+    size_t filled = 0;
+    for (;;) {
+        if (filled == buffer.size()) {
+            if (filled > kMaxFileBytes) {
+                return {ReadError::TooLarge, TooLargeReason()};
+            }
+            buffer.resize(std::min<size_t>(filled * 2, kMaxFileBytes + 1));
+        }
+        ssize_t n = ::read(fd, buffer.data() + filled, buffer.size() - filled);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return {ReadError::Failed, ErrorText(errno)};
+        }
+        if (n == 0) {
+            break;
+        }
+        filled += static_cast<size_t>(n);
+    }
+    if (filled > kMaxFileBytes) {
+        return {ReadError::TooLarge, TooLargeReason()};
+    }
+    buffer.resize(filled);
+    return {};
+}
+
+// Why the running user could not write `target` in place; empty when it
+// could. Asks the system as it would answer an open for writing, so root
+// may and an ordinary user may not write over a read-only file.
+std::string WriteRefusal(const std::string& target) {
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0) {
+        return {};
+    }
+    const int err = errno;
+    if (err == EACCES || err == EPERM) {
+        return "it is read-only";
+    }
+    if (err == EROFS) {
+        return "it is on a read-only disk";
+    }
+    return ErrorText(err);
+}
+
+// A name for the temporary file that depends on nothing about the target,
+// so a target whose name is as long as the system allows still works.
+std::string TemporaryName(const std::string& folder, std::random_device& random) {
+    char suffix[17];
+    std::snprintf(suffix, sizeof suffix, "%08x%08x", random(), random());
+    return folder + "/.tarrowby-" + suffix;
+}
+
+// Gives the nameless file open at `fd` the name `name`; false, with errno
+// set, when it cannot.
+bool LinkAnonymous(int fd, const std::string& name) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        return true;
+    }
+    return ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0;
+}
+
+// Writes, sets the mode of and flushes the temporary file.
+int FillTemporary(int fd, std::string_view data, mode_t mode) {
+    if (int err = WriteAll(fd, data)) {
+        return err;
+    }
+    if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
+        return errno;
+    }
+    return 0;
+}
+
+// The temporary file, holding `data`, under a temporary name in `folder`;
+// the reason when it cannot be made. Uses a nameless file where the system
+// allows, so a killed program never leaves it behind, else a named one.
+bool MakeTemporary(const std::string& folder, std::string_view data, mode_t mode, std::string& temp,
+                   std::string& reason) {
+    std::random_device random;
+    FileDescriptor anonymous(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    if (anonymous.get() >= 0) {
+        if (int err = FillTemporary(anonymous.get(), data, mode)) {
+            reason = "it cannot be written: " + ErrorText(err);
+            return false;
+        }
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            temp = TemporaryName(folder, random);
+            if (LinkAnonymous(anonymous.get(), temp)) {
+                return true;
+            }
+            if (errno != EEXIST) {
+                break;  // linking is not possible here: use a named file
+            }
+        }
+    } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+        reason = "its folder cannot be written to: " + ErrorText(errno);
+        return false;
+    }
+    temp = folder + "/.tarrowby-XXXXXX";
+    FileDescriptor named(::mkstemp(temp.data()));
+    if (named.get() < 0) {
+        reason = "its folder cannot be written to: " + ErrorText(errno);
+        return false;
+    }
+    int err = FillTemporary(named.get(), data, mode);
+    if (!err) {
+        err = named.Close();
+    }
+    if (err) {
+        ::unlink(temp.c_str());
+        reason = "it cannot be written: " + ErrorText(err);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string FolderOf(const std::string& path) {
@@ -91,37 +235,43 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-ReadResult ReadWholeFile(const std::string& path, std::string& contents) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        int err = errno;
-        return {err == ENOENT ? ReadError::NotFound : ReadError::Failed, ErrorText(err)};
-    }
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) {
-        return {ReadError::Failed, ErrorText(errno)};
-    }
-    if (S_ISDIR(st.st_mode)) {
-        return {ReadError::IsFolder, "it is a folder, not a file"};
-    }
-    std::string data;
-    data.reserve(st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0);
-    char chunk[65536];
-    for (;;) {
-        ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
+ReadResult ReadWholeFileInto(const std::string& path, std::string& buffer) {
+    try {
+        // The kind is checked before opening, so a pipe never blocks the
+        // open and a device is never opened, and again on the opened file.
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0) {
+            const int err = errno;
+            return {err == ENOENT ? ReadError::NotFound : ReadError::Failed, ErrorText(err)};
+        }
+        if (ReadResult refused = CheckReadable(st); !refused.ok()) {
+            return refused;
+        }
+        FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (fd.get() < 0) {
+            const int err = errno;
+            return {err == ENOENT ? ReadError::NotFound : ReadError::Failed, ErrorText(err)};
+        }
+        if (::fstat(fd.get(), &st) != 0) {
             return {ReadError::Failed, ErrorText(errno)};
         }
-        if (n == 0) {
-            break;
+        if (ReadResult refused = CheckReadable(st); !refused.ok()) {
+            return refused;
         }
-        data.append(chunk, static_cast<size_t>(n));
+        return ReadAll(fd.get(), static_cast<size_t>(st.st_size), buffer);
+    } catch (const std::bad_alloc&) {
+        buffer = std::string();
+        return {ReadError::TooLarge, "there is not enough memory to read it"};
     }
-    contents = std::move(data);
-    return {};
+}
+
+ReadResult ReadWholeFile(const std::string& path, std::string& contents) {
+    std::string data;
+    ReadResult result = ReadWholeFileInto(path, data);
+    if (result.ok()) {
+        contents = std::move(data);
+    }
+    return result;
 }
 
 Status WriteFileAtomically(const std::string& path, std::string_view data) {
@@ -137,37 +287,29 @@ Status WriteFileAtomically(const std::string& path, std::string_view data) {
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) {
-            return Status::Error(target + " is a folder, not a file");
+            return Status::Error("it is a folder, not a file");
+        }
+        if (!S_ISREG(st.st_mode)) {
+            return Status::Error("it is not a regular file (a device or a pipe, say)");
+        }
+        reason = WriteRefusal(target);
+        if (!reason.empty()) {
+            return Status::Error(reason);
         }
         mode = st.st_mode & 07777;
+    } else if (errno != ENOENT) {
+        return Status::Error(ErrorText(errno));
     }
 
     const std::string folder = FolderOf(target);
-    std::string base = target.substr(target.find_last_of('/') + 1);
-    std::string temp = folder + "/." + base + ".XXXXXX";
-    FileDescriptor fd(::mkstemp(temp.data()));
-    if (fd.get() < 0) {
-        return Status::Error("cannot create a file in the folder " + folder + ": " +
-                             ErrorText(errno));
-    }
-    auto fail = [&](const std::string& what, int err) {
-        ::unlink(temp.c_str());
-        return Status::Error(what + " " + target + ": " + ErrorText(err));
-    };
-    if (int err = WriteAll(fd.get(), data)) {
-        return fail("cannot write", err);
-    }
-    if (::fchmod(fd.get(), mode) != 0) {
-        return fail("cannot set the permissions of", errno);
-    }
-    if (::fsync(fd.get()) != 0) {
-        return fail("cannot flush", errno);
-    }
-    if (int err = fd.Close()) {
-        return fail("cannot finish writing", err);
+    std::string temp;
+    if (!MakeTemporary(folder, data, mode, temp, reason)) {
+        return Status::Error(reason);
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) {
-        return fail("cannot replace", errno);
+        const int err = errno;
+        ::unlink(temp.c_str());
+        return Status::Error("it cannot be replaced: " + ErrorText(err));
     }
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) {

@@ -54,9 +54,10 @@ bool DocumentCommands::Open() {
     }
     Status status = model_.Open(ToNativePath(*chosen));
     if (!status.ok()) {
-        TellProblem(services_.messages, window_,
-                    QStringLiteral("Cannot open %1.\n\n%2")
-                        .arg(QFileInfo(*chosen).fileName(), FromReason(status.reason())));
+        TellProblem(
+            services_.messages, window_,
+            QStringLiteral("Cannot open %1: %2.")
+                .arg(ExcerptOf(QFileInfo(*chosen).fileName()), FromReason(status.reason())));
         return false;
     }
     return true;
@@ -78,8 +79,8 @@ bool DocumentCommands::SaveTo(const QString& path) {
     Status status = model_.Save(ToNativePath(path));
     if (!status.ok()) {
         TellProblem(services_.messages, window_,
-                    QStringLiteral("The federation was not saved to %1.\n\n%2")
-                        .arg(path, FromReason(status.reason())));
+                    QStringLiteral("The federation was not saved to %1: %2.")
+                        .arg(ExcerptOf(path, 60), FromReason(status.reason())));
         return false;
     }
     return true;

@@ -91,9 +91,8 @@ frmAbout::frmAbout(QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
 
-    ApplyLook(this);
     setFixedWidth(280);
-    CenterOnScreen(this);
+    FinishWindow(this);
 }
 
 }  // namespace tarrowby

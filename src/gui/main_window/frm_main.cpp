@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/main_window/document_commands.h"
 #include "gui/main_window/frm_about.h"
@@ -60,10 +61,9 @@ frmMain::frmMain(DocumentModel& model, EditSession& session, Services& services,
     connect(&model_, &DocumentModel::pathChanged, this, &frmMain::RefreshFromDocument);
     connect(&model_, &DocumentModel::modifiedChanged, this, &QWidget::setWindowModified);
 
-    ApplyLook(this);
     resize(300, 320);
     RefreshFromDocument();
-    CenterOnScreen(this);
+    FinishWindow(this);
 }
 
 QAction* frmMain::AddItem(QMenu* menu, const QString& caption, const char* name,
@@ -130,7 +130,8 @@ void frmMain::BuildMenus() {
 
 void frmMain::RefreshFromDocument() {
     const FederationDocument& doc = model_.doc();
-    Frame1_->setTitle(services_.codec.ToDisplay(doc.FederationCaption()));
+    caption_ = services_.codec.ToDisplay(doc.FederationCaption());
+    ShowCaption();
     if (doc.FedPath.empty()) {
         setWindowTitle(QStringLiteral("Tarrowby[*]"));
     } else {
@@ -138,6 +139,19 @@ void frmMain::RefreshFromDocument() {
                        QStringLiteral("[*] - Tarrowby"));
     }
     setWindowModified(doc.Modified);
+}
+
+void frmMain::ShowCaption() {
+    // No caption wider than a screen needs more than this to be measured.
+    const QString measured = caption_.left(2000);
+    const int room = std::max(40, width() - 40);
+    Frame1_->setTitle(
+        PlainCaption(Frame1_->fontMetrics().elidedText(measured, Qt::ElideRight, room)));
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    ShowCaption();
 }
 
 void frmMain::RunOption() {

@@ -41,9 +41,13 @@ class frmMain : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void BuildMenus();
+    // Frame1 shows the caption as plain text, cut with an ellipsis to the
+    // window's width: a long name never widens the window.
+    void ShowCaption();
     QAction* AddItem(QMenu* menu, const QString& caption, const char* name,
                      const QKeySequence& shortcut = {});
     DocumentModel& model_;
@@ -51,6 +55,7 @@ class frmMain : public QMainWindow {
     Services& services_;
     DocumentCommands* commands_;
 
+    QString caption_;
     QGroupBox* Frame1_;
     QListWidget* lstFed_;
     QPushButton* Command1_;

@@ -14,18 +14,6 @@
 #include "gui/platform/window_helpers.h"
 
 namespace tarrowby {
-namespace {
-
-QComboBox* Combo(const char* name, QWidget* parent) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    return box;
-}
-
-}  // namespace
-
 frmOneOnOne::frmOneOnOne(DocumentModel& model, Services& services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -35,8 +23,8 @@ frmOneOnOne::frmOneOnOne(DocumentModel& model, Services& services, QWidget* pare
     setWindowTitle(QStringLiteral("Book Card"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    cmbWres1_ = Combo("cmbWres1", this);
-    cmbWres2_ = Combo("cmbWres2", this);
+    cmbWres1_ = NewTypedComboBox("cmbWres1", this);
+    cmbWres2_ = NewTypedComboBox("cmbWres2", this);
     auto* vs = new QLabel(QStringLiteral("VS"), this);
     vs->setObjectName(QStringLiteral("lblVS"));
     QFont vsFont(QStringLiteral("Verdana"));
@@ -49,8 +37,8 @@ frmOneOnOne::frmOneOnOne(DocumentModel& model, Services& services, QWidget* pare
     options->setObjectName(QStringLiteral("fraOptions"));
     txtMoves_ = new QLineEdit(QStringLiteral("45"), options);
     txtMoves_->setObjectName(QStringLiteral("txtMoves"));
-    cmbWinner_ = Combo("cmbWinner", options);
-    cmbEnding_ = Combo("cmbEnding", options);
+    cmbWinner_ = NewTypedComboBox("cmbWinner", options);
+    cmbEnding_ = NewTypedComboBox("cmbEnding", options);
     Command1_ = new QPushButton(QStringLiteral("&Ok"), this);
     Command1_->setObjectName(QStringLiteral("Command1"));
     Command1_->setDefault(true);
@@ -99,8 +87,7 @@ frmOneOnOne::frmOneOnOne(DocumentModel& model, Services& services, QWidget* pare
     connect(&model_, &DocumentModel::recordChanged, this, follow);
     connect(&model_, &DocumentModel::recordRemoved, this, follow);
 
-    ApplyLook(this);
-    CenterOnScreen(this);
+    FinishWindow(this);
 }
 
 void frmOneOnOne::FillWrestlers() {
@@ -134,7 +121,7 @@ std::optional<Position> frmOneOnOne::Wrestler(QComboBox* box, const QString& lab
         TellProblem(
             services_.messages, this,
             QStringLiteral("%1 \"%2\" is not on the roster. Please pick a wrestler from the list.")
-                .arg(label, box->currentText()));
+                .arg(label, ExcerptOf(box->currentText())));
     }
     return found;
 }

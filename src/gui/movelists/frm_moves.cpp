@@ -62,9 +62,8 @@ frmMoves::frmMoves(Services& services, QWidget* parent)
     connect(cmdSave_, &QPushButton::clicked, this, &frmMoves::Save);
     connect(cmdCancel_, &QPushButton::clicked, this, &QWidget::close);
 
-    ApplyLook(this);
     resize(460, 420);
-    CenterOnScreen(this);
+    FinishWindow(this);
 }
 
 bool frmMoves::AskForPath(bool save) {
@@ -93,12 +92,12 @@ void frmMoves::Load() {
         return;  // a new list, created by Save
     }
     if (!read.ok()) {
+        TellProblem(services_.messages, this,
+                    QStringLiteral("The move list %1 could not be read: %2.\n\nSave will ask for "
+                                   "a file name.")
+                        .arg(ExcerptOf(movePath_, 60), FromReason(read.reason)));
         // Nothing of it is shown, so Save must not silently replace it.
         movePath_.clear();
-        TellProblem(services_.messages, this,
-                    QStringLiteral(
-                        "The move list could not be read.\n\n%1\n\nSave will ask for a file name.")
-                        .arg(FromReason(read.reason)));
         return;
     }
     Text1_->setText(services_.codec.ToDisplay(list.style));
@@ -119,11 +118,19 @@ std::optional<std::string> frmMoves::Stored(const QString& text, const QString& 
 }
 
 void frmMoves::Add() {
-    const QString text = txtMove_->text();
-    if (text.trimmed().isEmpty() || !Stored(text, QStringLiteral("move"))) {
+    std::optional<std::string> text = Stored(txtMove_->text(), QStringLiteral("move"));
+    if (!text) {
         return;
     }
-    List1_->addItem(text);
+    // Pasted lines become one move each, as Save will write them.
+    QStringList moves;
+    for (const std::string& move : MovesIn(*text)) {
+        moves << services_.codec.ToDisplay(move);
+    }
+    if (moves.isEmpty()) {
+        return;  // nothing that shows: nothing to add
+    }
+    List1_->addItems(moves);
     txtMove_->clear();
 }
 
@@ -131,6 +138,9 @@ void frmMoves::Remove() {
     QListWidgetItem* item = List1_->currentItem();
     if (item && item->isSelected()) {
         delete List1_->takeItem(List1_->row(item));
+        // Nothing is picked for the user: a second Remove removes nothing.
+        List1_->setCurrentRow(-1);
+        List1_->clearSelection();
     }
 }
 
@@ -155,8 +165,8 @@ void frmMoves::Save() {
     Status status = WriteMoveList(ToNativePath(movePath_), list);
     if (!status.ok()) {
         TellProblem(services_.messages, this,
-                    QStringLiteral("The move list was not saved to %1.\n\n%2")
-                        .arg(movePath_, FromReason(status.reason())));
+                    QStringLiteral("The move list was not saved to %1: %2.")
+                        .arg(ExcerptOf(movePath_, 60), FromReason(status.reason())));
         if (asked) {
             movePath_.clear();  // ask again next time
         }

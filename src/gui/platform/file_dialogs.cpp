@@ -31,8 +31,12 @@ QString ToQtFilter(const QString& barFilter) {
     const QStringList parts = barFilter.split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString& description = parts[i];
-        const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+        // Qt reads "*.*" as names with a dot; the older dialogs meant every file.
+        const QString description =
+            QString(parts[i]).replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
+        const QString patterns = QString(parts[i + 1])
+                                     .replace(QLatin1Char(';'), QLatin1Char(' '))
+                                     .replace(QStringLiteral("*.*"), QStringLiteral("*"));
         filters << (description.endsWith(QLatin1Char(')'))
                         ? description
                         : description + QStringLiteral(" (") + patterns + QLatin1Char(')'));

@@ -32,7 +32,8 @@ class FileDialogs {
     virtual std::optional<QString> Save(QWidget* parent, const FileDialogRequest& request) = 0;
 };
 
-// "A (*.a)|*.a|B|*.b" as Qt wants it: "A (*.a);;B (*.b)".
+// "A (*.a)|*.a|B|*.b" as Qt wants it: "A (*.a);;B (*.b)". "*.*" becomes
+// "*", so "All Files" shows every file, dot or not.
 QString ToQtFilter(const QString& barFilter);
 
 class QtFileDialogs : public FileDialogs {

@@ -2,16 +2,31 @@
 
 #include <QMessageBox>
 
+#include "core/platform/message_text.h"
+
 namespace tarrowby {
 
 void TellProblem(MessageBoxes& messages, QWidget* parent, const QString& text) {
     messages.Show(parent, text, kMessageTitle, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
+QString ExcerptOf(const QString& text, int limit) {
+    // Only what an excerpt can show is converted, however long the text.
+    const qsizetype enough = 4 * limit;
+    const QString ends = text.size() > 2 * enough ? text.left(enough) + text.right(enough) : text;
+    return QString::fromStdString(Excerpt(ends.toStdString(), static_cast<size_t>(limit)));
+}
+
+QString PlainCaption(const QString& text) {
+    QString plain = text;
+    return plain.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 MessageAnswer QtMessageBoxes::Show(QWidget* parent, const QString& text, const QString& title,
                                    MessageButtons buttons, MessageIcon icon) {
     QMessageBox box(parent);
     box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (icon) {
         case MessageIcon::None:

@@ -25,6 +25,15 @@ inline const QString kMessageTitle = QStringLiteral("Tarrowby Message");
 // icon.
 void TellProblem(MessageBoxes& messages, QWidget* parent, const QString& text);
 
+// What the user typed or chose (a name, a path), cut to a short, marked
+// excerpt for a message.
+QString ExcerptOf(const QString& text, int limit = 40);
+
+// A name as a caption of a frame, button or check box shows it: plain text,
+// every "&" a character and not an access key.
+QString PlainCaption(const QString& text);
+
+// Message boxes show their text as plain text, never as rich text.
 class QtMessageBoxes : public MessageBoxes {
   public:
     MessageAnswer Show(QWidget* parent, const QString& text, const QString& title,

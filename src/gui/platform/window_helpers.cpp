@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <limits>
 
 namespace tarrowby {
 namespace {
@@ -96,6 +99,23 @@ void ApplyLook(QWidget* window) {
     for (QListWidget* list : window->findChildren<QListWidget*>()) {
         list->setFont(Verdana(9.75));
     }
+}
+
+QComboBox* NewTypedComboBox(const char* name, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    return box;
+}
+
+void FinishWindow(QWidget* window) {
+    ApplyLook(window);
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        edit->setMaxLength(std::numeric_limits<int>::max());
+    }
+    CenterOnScreen(window);
 }
 
 }  // namespace tarrowby

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QComboBox;
 class QLineEdit;
 
 namespace tarrowby {
@@ -18,6 +19,16 @@ void SelectAllOnFocus(QLineEdit* edit);
 // The program's look: Verdana 9 pt for buttons, 9.75 pt for frames and lists
 // (the system's substitute where Verdana is missing).
 void ApplyLook(QWidget* window);
+
+// An editable combo box named `name`: it takes typed text as typed, and
+// completes and matches it against its entries case included, so typing
+// "AL" never picks "Al".
+QComboBox* NewTypedComboBox(const char* name, QWidget* parent);
+
+// What every window does last while it loads: ApplyLook, CenterOnScreen,
+// and no text box that cuts what is typed or pasted (a line edit keeps
+// only 32767 characters unless told otherwise).
+void FinishWindow(QWidget* window);
 
 // Shows the single window kept in `slot`, made by `make` when there is none
 // (or the last one was closed), and brings it forward.
