@@ -7,27 +7,42 @@
 
 namespace tarrowby {
 
-// Times `floor` (the baseline: the bare file reads and writes) and
-// `measured` alternately in every iteration, so both run under the same
-// conditions, and reports the ratio measured / floor.
-template <class Floor, class Measured>
-void Compare(benchmark::State& state, size_t bytesPerIteration, Floor floor, Measured measured) {
+// Times the program's work and its floor (the bare reads and writes, or the
+// bare widgets, the same work can never go below) alternately in every
+// iteration, so both run under the same conditions. The time column is the
+// program's alone; the counters give both figures and their ratio.
+template <class Floor, class Program>
+void Compare(benchmark::State& state, int64_t bytesPerIteration, Floor floor, Program program) {
     using Clock = std::chrono::steady_clock;
     double floorSeconds = 0;
-    double measuredSeconds = 0;
+    double programSeconds = 0;
+    bool floorFirst = true;
     for (auto _ : state) {
-        auto start = Clock::now();
-        floor();
-        floorSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-        start = Clock::now();
-        measured();
-        measuredSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        double floorTime = 0;
+        double programTime = 0;
+        auto time = [](auto&& work) {
+            const auto start = Clock::now();
+            work();
+            return std::chrono::duration<double>(Clock::now() - start).count();
+        };
+        if (floorFirst) {
+            floorTime = time(floor);
+            programTime = time(program);
+        } else {
+            programTime = time(program);
+            floorTime = time(floor);
+        }
+        floorFirst = !floorFirst;
+        floorSeconds += floorTime;
+        programSeconds += programTime;
+        state.SetIterationTime(programTime);
     }
-    state.counters["floor_ms"] =
-        benchmark::Counter(floorSeconds * 1000, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = measuredSeconds / floorSeconds;
+    const double n = static_cast<double>(state.iterations());
+    state.counters["program_ms"] = programSeconds * 1000 / n;
+    state.counters["floor_ms"] = floorSeconds * 1000 / n;
+    state.counters["ratio"] = programSeconds / floorSeconds;
     if (bytesPerIteration > 0) {
-        state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytesPerIteration));
+        state.SetBytesProcessed(state.iterations() * bytesPerIteration);
     }
 }
 

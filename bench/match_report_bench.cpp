@@ -1,7 +1,8 @@
-// A 32767-move match against its floor: reading the attacker's move list once
-// per move and writing a report of the same size, and nothing else.
+// A 32767-move match against its floor: per move, one open, read and close
+// of the attacker's move list, plus writing a report of the same size
+// through the same atomic write. Lists of 10, 200 and 5000 lines.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <string>
@@ -9,69 +10,73 @@
 #include "compare.h"
 #include "core/match/match_report.h"
 #include "core/platform/file_system.h"
+#include "realistic.h"
 
 namespace tarrowby {
 namespace {
 
-struct LongestMatch {
-    std::string folder;
-    std::string list;
-    FederationDocument doc;
+// The bare read: open, read to the end into a buffer of the file's size,
+// close.
+void ReadOnce(const std::string& path, std::string& buffer) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    size_t filled = 0;
+    for (ssize_t n; (n = ::read(fd, buffer.data() + filled, buffer.size() - filled)) > 0;) {
+        filled += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    benchmark::DoNotOptimize(buffer.data());
+}
+
+void BM_Match(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    bench::BenchFolder folder;
+    const std::string list = folder.File("power.tbm");
+    const std::string listBytes = bench::RealisticMoveList(lines);
+    if (!WriteFileAtomically(list, listBytes).ok()) {
+        state.SkipWithError("cannot write the move list");
+        return;
+    }
+    FederationDocument doc = bench::RealisticFederation(2);
+    for (Position p : {1, 2}) {
+        doc.Wrestler(p).MoveListPath = list;
+    }
     SystemRandomSource random;
 
-    LongestMatch() {
-        char pattern[] = "/tmp/tarrowby-bench-XXXXXX";
-        folder = ::mkdtemp(pattern);
-        list = folder + "/power.tbm";
-        std::string bytes = "Power\r\n";
-        for (int i = 0; i < 40; ++i) {
-            bytes +=
-                "#A hits #R with power move number " + std::to_string(i) + ", what a shot!\r\n";
-        }
-        (void)WriteFileAtomically(list, bytes);
-        for (const char* name : {"Al", "Bob"}) {
-            WrestlerRecord w;
-            w.Name = name;
-            w.MoveListPath = list;
-            (void)doc.AddWrestler(w);
-        }
+    // A report the size of a real one, from a match played beforehand.
+    if (!GenerateMatchReport(doc, 1, 2, kMaxCount, WinnerChoice::Random, random, folder.path())
+             .ok()) {
+        state.SkipWithError("the match failed");
+        return;
     }
-    ~LongestMatch() {
-        ::unlink(list.c_str());
-        ::unlink((folder + "/match.html").c_str());
-        ::rmdir(folder.c_str());
-    }
-};
-
-void BM_LongestMatch(benchmark::State& state) {
-    static LongestMatch match;
     std::string report;
+    (void)ReadWholeFile(folder.File("match.html"), report);
+    std::string buffer(listBytes.size() + 1, '\0');
+
     Compare(
         state, 0,
         [&] {
-            std::string bytes;
             for (int k = 0; k < kMaxCount; ++k) {
-                benchmark::DoNotOptimize(ReadWholeFile(match.list, bytes));
+                ReadOnce(list, buffer);
             }
-            if (report.empty()) {
-                report = std::string(static_cast<size_t>(kMaxCount) * 90, 'x');
-            }
-            benchmark::DoNotOptimize(WriteFileAtomically(match.folder + "/floor.html", report));
+            benchmark::DoNotOptimize(WriteFileAtomically(folder.File("floor.html"), report));
         },
         [&] {
-            match.doc.Wrestler(1).Wins = "0";
-            match.doc.Wrestler(2).Wins = "0";
-            match.doc.Wrestler(1).Losses = "0";
-            match.doc.Wrestler(2).Losses = "0";
-            if (!GenerateMatchReport(match.doc, 1, 2, kMaxCount, WinnerChoice::Random, match.random,
-                                     match.folder)
+            MatchResult result;
+            if (!PlayMatch(doc, 1, 2, kMaxCount, WinnerChoice::Random, random, folder.path(),
+                           result)
                      .ok()) {
-                state.SkipWithError("match failed");
+                state.SkipWithError("the match failed");
             }
         });
-    ::unlink((match.folder + "/floor.html").c_str());
+    state.counters["list_lines"] = lines;
 }
-BENCHMARK(BM_LongestMatch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Match)
+    ->Arg(10)
+    ->Arg(200)
+    ->Arg(5000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 }  // namespace
 }  // namespace tarrowby

@@ -131,24 +131,21 @@ Status PlayMatch(const FederationDocument& doc, Position p, Position q, int move
     WriteEntrances(out, fed, w1, w2);
 
     std::string move;
+    // Whose move list serves each attacker: the last wrestler with the
+    // attacker's name, so with two wrestlers of one name, wrestler 2's list
+    // serves every move.
+    const WrestlerRecord* owners[2] = {w1.Name == w2.Name ? &w2 : &w1, &w2};
+    const std::string paths[2] = {SystemMoveListPath(owners[0]->MoveListPath),
+                                  SystemMoveListPath(owners[1]->MoveListPath)};
     MovePicker picker;
     for (int k = 1; k <= moves; ++k) {
         const bool firstAttacks = DrawFromOneTo(random, 2) == 1;
         const WrestlerRecord& attacker = firstAttacks ? w1 : w2;
         const WrestlerRecord& receiver = firstAttacks ? w2 : w1;
-        // The last wrestler whose name is the attacker's supplies the list,
-        // so with two wrestlers of one name, wrestler 2's list serves.
-        const WrestlerRecord* owner = nullptr;
-        if (w1.Name == attacker.Name) {
-            owner = &w1;
-        }
-        if (w2.Name == attacker.Name) {
-            owner = &w2;
-        }
-        const std::string path = SystemMoveListPath(owner->MoveListPath);
-        MoveListResult picked = picker.Pick(path, random, move);
+        const int side = firstAttacks ? 0 : 1;
+        MoveListResult picked = picker.Pick(paths[side], random, move);
         if (!picked.ok()) {
-            return MoveListTrouble(*owner, path, picked);
+            return MoveListTrouble(*owners[side], paths[side], picked);
         }
         ExpandMoveText(receiver.Name, attacker.Name, move);
         out.WritePlainLine("<b>Commentator:</b> " + move + "<p>");

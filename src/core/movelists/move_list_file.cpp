@@ -1,6 +1,7 @@
 #include "core/movelists/move_list_file.h"
 
-#include <cstring>
+#include <algorithm>
+#include <cstdint>
 #include <new>
 
 #include "core/document/field_io.h"
@@ -11,13 +12,6 @@ namespace {
 
 bool HoldsLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
-}
-
-// Bytes that show nothing: spaces, control characters, the no-break space
-// and the soft hyphen (and the five bytes the 8-bit set leaves unassigned).
-constexpr bool IsInvisible(unsigned char byte) {
-    return byte <= 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F ||
-           byte == 0x90 || byte == 0x9D || byte == 0xA0 || byte == 0xAD;
 }
 
 Status WriteLines(const MoveList& list, FieldWriter& writer) {
@@ -38,68 +32,29 @@ MoveListError ErrorOf(const ReadResult& read) {
     return read.error == ReadError::NotFound ? MoveListError::NotFound : MoveListError::CannotRead;
 }
 
-// Calls `line` with each line of `bytes`, in order; lines end in CR LF, LF
-// or a lone CR. Line ends are found with memchr, which is what makes a draw
-// from a long list cost little more than reading it.
-template <class OnLine>
-void ForEachLine(std::string_view bytes, OnLine line) {
-    const char* const begin = bytes.data();
-    const char* const end = begin + bytes.size();
-    auto find = [end](const char* from, char c) {
-        const void* found = std::memchr(from, c, static_cast<size_t>(end - from));
-        return found ? static_cast<const char*>(found) : end;
-    };
-    const char* nextCr = find(begin, '\r');
-    const char* nextLf = find(begin, '\n');
-    for (const char* start = begin; start < end;) {
-        if (nextCr < start) {
-            nextCr = find(start, '\r');
-        }
-        if (nextLf < start) {
-            nextLf = find(start, '\n');
-        }
-        const char* stop = nextCr < nextLf ? nextCr : nextLf;
-        line(std::string_view(start, static_cast<size_t>(stop - start)));
-        if (stop == end) {
-            break;
-        }
-        start = stop + ((*stop == '\r' && stop + 1 < end && stop[1] == '\n') ? 2 : 1);
-    }
-}
-
 }  // namespace
 
-bool IsBlankLine(std::string_view line) {
-    for (char byte : line) {
-        if (!IsInvisible(static_cast<unsigned char>(byte))) {
-            return false;
-        }
+std::vector<std::string> MovesIn(std::string_view text) {
+    MoveLines lines;
+    lines.Scan(text, false);
+    std::vector<std::string> moves;
+    moves.reserve(lines.Count());
+    for (size_t k = 1; k <= lines.Count(); ++k) {
+        moves.emplace_back(lines.Move(k));
     }
-    return true;
+    return moves;
 }
 
 MoveList ParseMoveList(std::string_view bytes) {
     MoveList list;
-    bool first = true;
-    ForEachLine(bytes, [&](std::string_view line) {
-        if (first) {
-            list.style.assign(line);
-            first = false;
-        } else if (!IsBlankLine(line)) {
-            list.moves.emplace_back(line);
-        }
-    });
+    list.style.assign(bytes.substr(0, bytes.find_first_of("\r\n")));
+    MoveLines lines;
+    lines.Scan(bytes);
+    list.moves.reserve(lines.Count());
+    for (size_t k = 1; k <= lines.Count(); ++k) {
+        list.moves.emplace_back(lines.Move(k));
+    }
     return list;
-}
-
-std::vector<std::string> MovesIn(std::string_view text) {
-    std::vector<std::string> moves;
-    ForEachLine(text, [&](std::string_view line) {
-        if (!IsBlankLine(line)) {
-            moves.emplace_back(line);
-        }
-    });
-    return moves;
 }
 
 MoveListResult ReadMoveList(const std::string& path, MoveList& list) {
@@ -144,19 +99,14 @@ MoveListResult MovePicker::Pick(const std::string& path, RandomSource& random, s
         if (!read.ok()) {
             return {ErrorOf(read), read.reason};
         }
-        moves_.clear();
-        bool first = true;
-        ForEachLine(bytes_, [&](std::string_view line) {
-            if (!first && !IsBlankLine(line)) {
-                moves_.push_back(line);
-            }
-            first = false;
-        });
-        if (moves_.empty()) {
+        lines_.Scan(bytes_);
+        if (lines_.Count() == 0) {
             return {MoveListError::NoMoves, "it holds no moves"};
         }
-        const int count = static_cast<int>(moves_.size());
-        move.assign(moves_[static_cast<size_t>(DrawFromOneTo(random, count) - 1)]);
+        // A list longer than the count a draw can address is read to that
+        // many moves; no list the editor writes comes near it.
+        const int count = static_cast<int>(std::min<size_t>(lines_.Count(), INT32_MAX));
+        move.assign(lines_.Move(static_cast<size_t>(DrawFromOneTo(random, count))));
         return {};
     } catch (const std::bad_alloc&) {
         return {MoveListError::CannotRead, "there is not enough memory to read it"};

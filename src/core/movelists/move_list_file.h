@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/movelists/move_lines.h"
 #include "core/platform/random_source.h"
 #include "core/platform/status.h"
 
@@ -31,11 +32,6 @@ struct MoveListResult {
     std::string reason;  // UTF-8, for a message; empty on success
     bool ok() const { return error == MoveListError::None; }
 };
-
-// A line that shows nothing: only spaces, tabs, other control characters,
-// no-break spaces or soft hyphens. Such a line is never a move, in a file or
-// typed into the editor.
-bool IsBlankLine(std::string_view line);
 
 // The moves a typed or pasted text holds: one per line that is not blank.
 std::vector<std::string> MovesIn(std::string_view text);
@@ -67,7 +63,7 @@ class MovePicker {
 
   private:
     std::string bytes_;
-    std::vector<std::string_view> moves_;  // views into bytes_
+    MoveLines lines_;  // over bytes_
 };
 
 }  // namespace tarrowby

@@ -117,7 +117,8 @@ ReadResult ReadAll(int fd, size_t expected, std::string& buffer) {
             }
             buffer.resize(std::min<size_t>(filled * 2, kMaxFileBytes + 1));
         }
-        ssize_t n = ::read(fd, buffer.data() + filled, buffer.size() - filled);
+        const size_t room = buffer.size() - filled;
+        ssize_t n = ::read(fd, buffer.data() + filled, room);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -128,6 +129,11 @@ ReadResult ReadAll(int fd, size_t expected, std::string& buffer) {
             break;
         }
         filled += static_cast<size_t>(n);
+        // Exactly the size the file has, and no more was there: that is its
+        // end, without one more read to find it.
+        if (filled == expected && static_cast<size_t>(n) < room) {
+            break;
+        }
     }
     if (filled > kMaxFileBytes) {
         return {ReadError::TooLarge, TooLargeReason()};

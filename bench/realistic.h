@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "core/document/federation_document.h"
+
+namespace tarrowby::bench {
+
+// Documents and move lists shaped like a user's: names, towns, intros, paths
+// and commentary of typical, varied lengths, every field filled. The same
+// seed always gives the same bytes.
+
+// A federation of `count` wrestlers and `count` titles.
+FederationDocument RealisticFederation(int count, unsigned seed = 1);
+
+// A move list file of a style line and `lines` moves.
+std::string RealisticMoveList(int lines, unsigned seed = 1);
+
+// A folder under /tmp, removed with its files when the object goes.
+class BenchFolder {
+  public:
+    BenchFolder();
+    ~BenchFolder();
+    BenchFolder(const BenchFolder&) = delete;
+    BenchFolder& operator=(const BenchFolder&) = delete;
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+}  // namespace tarrowby::bench
