@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTest>
 #include <QWidget>
 #include <deque>
 #include <stdexcept>
@@ -138,6 +140,25 @@ W* Child(const QObject* parent, const char* name) {
 // Runs a window's menu item, as choosing it does.
 inline void Trigger(const QObject* window, const char* name) {
     Child<QAction>(window, name)->trigger();
+}
+
+// Waits until `window` is the active window, so it takes the keys a user
+// types (a window next to an active one counts as active to Qt before the
+// system has really switched).
+inline void Active(QWidget* window) {
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    for (int wait = 0; wait < 400 && QApplication::activeWindow() != window; ++wait) {
+        QTest::qWait(5);
+    }
+    ASSERT_EQ(QApplication::activeWindow(), window) << window->objectName().toStdString();
+}
+
+// Presses Alt and a button's access key, and waits out the button's short
+// pressed look, after which it clicks.
+inline void AccessKey(QWidget* window, Qt::Key key) {
+    QTest::keyClick(window, key, Qt::AltModifier);
+    QTest::qWait(150);
 }
 
 // Lets closed windows be deleted, as the event loop would.

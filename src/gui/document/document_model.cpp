@@ -7,9 +7,9 @@
 namespace tarrowby {
 namespace {
 
-Status Gone(const char* what) {
-    return Status::Error(std::string("This ") + what +
-                         " is no longer in the federation, so the changes cannot be stored.");
+Status Gone() {
+    return Status::Error(
+        "it is no longer in the federation (it was removed, or another file was opened)");
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ Status DocumentModel::UpdateWrestler(RecordId id, const WrestlerRecord& opened,
                                      const WrestlerRecord& edited) {
     std::optional<Position> at = doc_.FindWrestler(id);
     if (!at) {
-        return Gone("wrestler");
+        return Gone();
     }
     WrestlerRecord& record = doc_.Wrestler(*at);
     record = MergeEdit(record, opened, edited);
@@ -111,7 +111,7 @@ Status DocumentModel::UpdateTitle(RecordId id, const TitleRecord& opened,
                                   const TitleRecord& edited) {
     std::optional<Position> at = doc_.FindTitle(id);
     if (!at) {
-        return Gone("title");
+        return Gone();
     }
     TitleRecord& record = doc_.Title(*at);
     record = MergeEdit(record, opened, edited);

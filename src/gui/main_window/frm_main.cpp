@@ -14,6 +14,9 @@
 #include "gui/match/frm_one_on_one.h"
 #include "gui/movelists/frm_moves.h"
 #include "gui/platform/window_helpers.h"
+#include "gui/roster/frm_edit.h"
+#include "gui/roster/frm_fed_options.h"
+#include "gui/roster/roster_editors.h"
 
 namespace tarrowby {
 namespace {
@@ -34,7 +37,8 @@ frmMain::frmMain(DocumentModel& model, EditSession& session, Services& services,
       model_(model),
       session_(session),
       services_(services),
-      commands_(new DocumentCommands(model, services, this)) {
+      commands_(new DocumentCommands(model, services, this)),
+      editors_(new RosterEditors(model, session, services, this)) {
     setObjectName(QStringLiteral("frmMain"));
 
     auto* central = new QWidget(this);
@@ -115,9 +119,8 @@ void frmMain::BuildMenus() {
         AddItem(fed, QStringLiteral("&Book Card"), "mnuFed_BookCard", Qt::CTRL | Qt::Key_B);
     AddItem(fed, QStringLiteral("&Rankings"), "mnuFed_Rankings");
     connect(options, &QAction::triggered, this, &frmMain::ShowFedOptions);
-    connect(wrestlers, &QAction::triggered, this,
-            [this] { ShowRoster(QStringLiteral("Wrestlers")); });
-    connect(titles, &QAction::triggered, this, [this] { ShowRoster(QStringLiteral("Titles")); });
+    connect(wrestlers, &QAction::triggered, this, [this] { ShowRoster(RecordKind::Wrestler); });
+    connect(titles, &QAction::triggered, this, [this] { ShowRoster(RecordKind::Title); });
     connect(bookCard, &QAction::triggered, this, &frmMain::BookCard);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -163,17 +166,23 @@ void frmMain::RunOption() {
     if (entry == QLatin1String("Edit Fed")) {
         ShowFedOptions();
     } else if (entry == QLatin1String("Edit Wrestler")) {
-        ShowRoster(QStringLiteral("Wrestlers"));
+        ShowRoster(RecordKind::Wrestler);
     } else if (entry == QLatin1String("Edit Titles")) {
-        ShowRoster(QStringLiteral("Titles"));
+        ShowRoster(RecordKind::Title);
     } else if (entry == QLatin1String("Book Card")) {
         BookCard();
     }
 }
 
-// The federation options dialog and the roster windows are not built yet.
-void frmMain::ShowFedOptions() {}
-void frmMain::ShowRoster(const QString& /*kind*/) {}
+void frmMain::ShowFedOptions() {
+    ShowSingle(fedOptions_, [this] { return new frmFedOptions(model_, services_, this); });
+}
+
+void frmMain::ShowRoster(RecordKind kind) {
+    ShowSingle(roster_, [this] {
+        return new frmEdit(model_, session_, services_, *editors_, this);
+    })->OpenFor(kind);
+}
 
 void frmMain::BookCard() {
     if (model_.doc().WrestlerCount() < 2) {

@@ -17,8 +17,11 @@ namespace tarrowby {
 
 class DocumentCommands;
 class frmAbout;
+class frmEdit;
+class frmFedOptions;
 class frmMoves;
 class frmOneOnOne;
+class RosterEditors;
 
 // The program's start-up window: the command list, the menus and the
 // federation's caption. Closing it ends the program.
@@ -34,7 +37,7 @@ class frmMain : public QMainWindow {
     void RunOption();
 
     void ShowFedOptions();
-    void ShowRoster(const QString& kind);
+    void ShowRoster(tarrowby::RecordKind kind);
     void BookCard();
     void ShowMoves();
     void ShowAbout();
@@ -60,7 +63,10 @@ class frmMain : public QMainWindow {
     QListWidget* lstFed_;
     QPushButton* Command1_;
 
+    RosterEditors* editors_;
     QPointer<frmAbout> about_;
+    QPointer<frmEdit> roster_;
+    QPointer<frmFedOptions> fedOptions_;
     QPointer<frmMoves> moves_;
     QPointer<frmOneOnOne> matchCard_;
 };

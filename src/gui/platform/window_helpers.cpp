@@ -110,10 +110,17 @@ QComboBox* NewTypedComboBox(const char* name, QWidget* parent) {
     return box;
 }
 
+void BringForward(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 void FinishWindow(QWidget* window) {
     ApplyLook(window);
     for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
         edit->setMaxLength(std::numeric_limits<int>::max());
+        edit->setCursorPosition(0);  // a long text shows its beginning
     }
     CenterOnScreen(window);
 }

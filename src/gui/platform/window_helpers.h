@@ -30,6 +30,9 @@ QComboBox* NewTypedComboBox(const char* name, QWidget* parent);
 // only 32767 characters unless told otherwise).
 void FinishWindow(QWidget* window);
 
+// Shows the window and brings it forward.
+void BringForward(QWidget* window);
+
 // Shows the single window kept in `slot`, made by `make` when there is none
 // (or the last one was closed), and brings it forward.
 template <class Window, class Make>
@@ -37,9 +40,7 @@ Window* ShowSingle(QPointer<Window>& slot, Make make) {
     if (!slot) {
         slot = make();
     }
-    slot->show();
-    slot->raise();
-    slot->activateWindow();
+    BringForward(slot);
     return slot;
 }
 

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Makes the README's pictures of the main window, the wrestler editor and a
+# match report with the program itself, offscreen, into docs/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build --target tarrowby_screenshots
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+QT_QPA_PLATFORM=offscreen build/src/tarrowby_screenshots "$work"
+cp "$work"/main_window.png "$work"/wrestler_editor.png "$work"/match_report.png docs/
+echo "Pictures written to docs/"

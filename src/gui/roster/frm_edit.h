@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QDialog>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/roster/edit_session.h"
+#include "gui/document/document_model.h"
+#include "gui/platform/services.h"
+
+class QGroupBox;
+class QListWidget;
+class QPushButton;
+
+namespace tarrowby {
+
+class RosterEditors;
+
+// The roster list: the wrestlers' or the titles' names, sorted, with Add,
+// Edit and Remove. It follows the document as it changes. While an editor
+// is open, Add, Edit and Remove bring that editor forward instead: one
+// record is edited at a time.
+class frmEdit : public QDialog {
+    Q_OBJECT
+  public:
+    frmEdit(DocumentModel& model, EditSession& session, Services& services, RosterEditors& editors,
+            QWidget* parent = nullptr);
+
+    // Shows the list for wrestlers or titles, rebuilt from the document.
+    void OpenFor(RecordKind kind);
+    RecordKind Kind() const { return kind_; }
+
+  public slots:
+    void Add();
+    void Edit();
+    void Remove();
+
+  private:
+    struct Row {
+        RecordId id;
+        std::string name;  // as stored
+    };
+
+    void Rebuild();
+    // Puts the record's entry where the sorted order wants it.
+    void Insert(RecordId id, const std::string& name);
+    void TakeOut(RecordId id);
+    std::optional<int> RowOf(RecordId id) const;
+    // The document's name for a record of this list's kind.
+    const std::string* NameOf(RecordId id) const;
+    // Brings the open editor forward; false when none is open.
+    bool EditorInTheWay();
+    void EditorClosed(RecordKind kind, std::optional<RecordId> record);
+    void Changed(RecordKind kind, RecordId id);
+
+    DocumentModel& model_;
+    EditSession& session_;
+    Services& services_;
+    RosterEditors& editors_;
+    RecordKind kind_ = RecordKind::Wrestler;
+    std::vector<Row> rows_;  // row by row as List1 shows them
+
+    QGroupBox* Frame1_;
+    QListWidget* List1_;
+    QPushButton* cmdAdd_;
+    QPushButton* cmdEdit_;
+    QPushButton* cmdRemove_;
+    QPushButton* cmdImport_;
+    QPushButton* cmdOk_;
+};
+
+}  // namespace tarrowby

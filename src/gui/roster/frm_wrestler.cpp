@@ -1,0 +1,333 @@
+#include "gui/roster/frm_wrestler.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "core/document/field_io.h"
+#include "core/movelists/move_list_file.h"
+#include "core/movelists/move_list_path.h"
+#include "core/roster/case_blind.h"
+#include "gui/platform/window_helpers.h"
+#include "gui/roster/record_form.h"
+
+namespace tarrowby {
+namespace {
+
+// The controls' labels, field by field in file order, for messages.
+const QStringList kLabels = {
+    QStringLiteral("Name"),      QStringLiteral("Hometown"), QStringLiteral("Alignment"),
+    QStringLiteral("Intro"),     QStringLiteral("Manager"),  QStringLiteral("Move List"),
+    QStringLiteral("Move List"), QStringLiteral("Title"),    QStringLiteral("Finisher"),
+    QStringLiteral("Move Type"), QStringLiteral("Height"),   QStringLiteral("Weight"),
+    QStringLiteral("Wins"),      QStringLiteral("Losses"),   QStringLiteral("Strength"),
+    QStringLiteral("Charisma"),
+};
+
+template <class W>
+W* Named(W* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QScrollBar* Bar(const char* name, QWidget* parent) {
+    auto* bar = Named(new QScrollBar(Qt::Horizontal, parent), name);
+    bar->setRange(1, 10);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    return bar;
+}
+
+// A stored 1-to-10 value as a bar shows it: clamped, 1 when not a number.
+int BarPosition(const std::string& stored) {
+    int value = 1;
+    if (!ParseCount(stored, value)) {
+        return 1;
+    }
+    return value < 1 ? 1 : (value > 10 ? 10 : value);
+}
+
+}  // namespace
+
+frmWrestler::frmWrestler(DocumentModel& model, Services& services, std::optional<RecordId> record,
+                         QWidget* parent)
+    : QDialog(parent, EditorFlags()), model_(model), services_(services), record_(record) {
+    setObjectName(QStringLiteral("frmWrestler"));
+    setWindowTitle(QStringLiteral("Wrestler"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    Build();
+    FillTitles();
+
+    if (record_) {
+        if (std::optional<Position> at = model_.doc().FindWrestler(*record_)) {
+            opened_ = model_.doc().Wrestler(*at);
+        }
+    }
+    Put(opened_);
+    shownAtLoad_ = Shown();
+
+    connect(cmdOK_, &QPushButton::clicked, this, &frmWrestler::Ok);
+    connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdBrowse_, &QPushButton::clicked, this, &frmWrestler::Browse);
+    CloseWhenReplaced(this, model_);
+
+    resize(580, sizeHint().height());
+    FinishWindow(this);
+    QFont browseFont = cmdBrowse_->font();
+    browseFont.setPointSizeF(8.25);
+    cmdBrowse_->setFont(browseFont);
+    txtName_->setFocus();
+}
+
+void frmWrestler::Build() {
+    auto* personal =
+        Named(new QGroupBox(QStringLiteral("Personal Information"), this), "fraPersonal");
+    txtName_ = Named(new QLineEdit(personal), "txtName");
+    txtTown_ = Named(new QLineEdit(personal), "txtTown");
+    cmbAlign_ = NewTypedComboBox("cmbAlign", personal);
+    txtIntro_ = Named(new QLineEdit(personal), "txtIntro");
+    cmbManager_ = NewTypedComboBox("cmbManager", personal);
+    txtMoveList_ = Named(new QLineEdit(personal), "txtMoveList");
+    cmdBrowse_ = Named(new QPushButton(QStringLiteral("Browse"), personal), "cmdBrowse");
+    Label14_ = Named(new QLabel(personal), "Label14");
+    cmbTitle_ = NewTypedComboBox("cmbTitle", personal);
+    txtFinisher_ = Named(new QLineEdit(personal), "txtFinisher");
+    cmbType_ = NewTypedComboBox("cmbType", personal);
+
+    auto* stats = Named(new QGroupBox(QStringLiteral("Stats"), this), "fraStats");
+    txtHeight_ = Named(new QLineEdit(stats), "txtHeight");
+    txtWeight_ = Named(new QLineEdit(stats), "txtWeight");
+    Frame3_ = Named(new QGroupBox(stats), "Frame3");
+    Strength_Scroll_ = Bar("Strength_Scroll", Frame3_);
+    Frame4_ = Named(new QGroupBox(stats), "Frame4");
+    Charisma_Scroll_ = Bar("Charisma_Scroll", Frame4_);
+    txtWins_ = Named(new QLineEdit(stats), "txtWins");
+    txtLosses_ = Named(new QLineEdit(stats), "txtLosses");
+
+    cmdHTML_ = Named(new QPushButton(QStringLiteral("HTML"), this), "cmdHTML");
+    cmdEXPORT_ = Named(new QPushButton(QStringLiteral("Export"), this), "cmdEXPORT");
+    cmdOK_ = OkButton("cmdOK", this);
+    cmdCancel_ = CancelButton("cmdCancel", this);
+    for (QPushButton* button : {cmdBrowse_, cmdHTML_, cmdEXPORT_}) {
+        button->setAutoDefault(false);
+    }
+
+    cmbAlign_->addItems(
+        {QStringLiteral("Face"), QStringLiteral("Heel"), QStringLiteral("Neutral")});
+    cmbManager_->addItem(QStringLiteral("None"));
+    cmbType_->addItems({QStringLiteral("Knockout"), QStringLiteral("Pin"),
+                        QStringLiteral("Submission"), QStringLiteral("Top-Rope")});
+    txtMoveList_->setEnabled(false);
+    QPalette grey = txtMoveList_->palette();
+    grey.setColor(QPalette::Disabled, QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
+    grey.setColor(QPalette::Disabled, QPalette::Text, QColor(Qt::black));
+    txtMoveList_->setPalette(grey);
+    Label14_->setTextFormat(Qt::PlainText);
+    Label14_->hide();
+
+    auto row = [](QGridLayout* grid, const QString& label, QWidget* field) {
+        const int r = grid->rowCount();
+        grid->addWidget(new QLabel(label, field->parentWidget()), r, 0);
+        grid->addWidget(field, r, 1);
+    };
+    auto* personalGrid = new QGridLayout(personal);
+    row(personalGrid, QStringLiteral("Name"), txtName_);
+    row(personalGrid, QStringLiteral("Hometown"), txtTown_);
+    row(personalGrid, QStringLiteral("Alignment"), cmbAlign_);
+    row(personalGrid, QStringLiteral("Intro"), txtIntro_);
+    row(personalGrid, QStringLiteral("Manager"), cmbManager_);
+    auto* moveList = new QWidget(personal);
+    auto* moveListRow = new QHBoxLayout(moveList);
+    moveListRow->setContentsMargins(0, 0, 0, 0);
+    moveListRow->addWidget(txtMoveList_, 1);
+    moveListRow->addWidget(cmdBrowse_);
+    moveListRow->addWidget(Label14_);
+    row(personalGrid, QStringLiteral("Move List"), moveList);
+    row(personalGrid, QStringLiteral("Title"), cmbTitle_);
+    row(personalGrid, QStringLiteral("Finisher"), txtFinisher_);
+    row(personalGrid, QStringLiteral("Move Type"), cmbType_);
+
+    (new QVBoxLayout(Frame3_))->addWidget(Strength_Scroll_);
+    (new QVBoxLayout(Frame4_))->addWidget(Charisma_Scroll_);
+    auto* statsGrid = new QGridLayout(stats);
+    row(statsGrid, QStringLiteral("Height"), txtHeight_);
+    row(statsGrid, QStringLiteral("Weight"), txtWeight_);
+    statsGrid->addWidget(Frame3_, statsGrid->rowCount(), 0, 1, 2);
+    statsGrid->addWidget(Frame4_, statsGrid->rowCount(), 0, 1, 2);
+    row(statsGrid, QStringLiteral("Wins"), txtWins_);
+    row(statsGrid, QStringLiteral("Losses"), txtLosses_);
+
+    auto* frames = new QHBoxLayout;
+    frames->addWidget(personal, 3);
+    frames->addWidget(stats, 2);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {cmdHTML_, cmdEXPORT_}) {
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    buttons->addWidget(cmdOK_);
+    buttons->addWidget(cmdCancel_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(frames);
+    layout->addLayout(buttons);
+
+    auto caption = [](QGroupBox* frame, const QString& what) {
+        return [frame, what](int position) {
+            frame->setTitle(QStringLiteral("%1 (%2)").arg(what).arg(position));
+        };
+    };
+    connect(Strength_Scroll_, &QScrollBar::valueChanged, this,
+            caption(Frame3_, QStringLiteral("Strength")));
+    connect(Charisma_Scroll_, &QScrollBar::valueChanged, this,
+            caption(Frame4_, QStringLiteral("Charisma")));
+
+    for (QLineEdit* edit :
+         {txtName_, txtTown_, txtIntro_, txtHeight_, txtWeight_, txtWins_, txtLosses_}) {
+        SelectAllOnFocus(edit);
+    }
+    // Tab goes through the controls in the order of the form.
+    const QList<QWidget*> order = {txtName_,         txtTown_,   cmbAlign_,  txtIntro_,
+                                   cmbManager_,      cmdBrowse_, cmbTitle_,  txtFinisher_,
+                                   cmbType_,         txtHeight_, txtWeight_, Strength_Scroll_,
+                                   Charisma_Scroll_, txtWins_,   txtLosses_, cmdHTML_,
+                                   cmdEXPORT_,       cmdOK_,     cmdCancel_};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i) {
+        setTabOrder(order[i], order[i + 1]);
+    }
+}
+
+void frmWrestler::FillTitles() {
+    // The singles titles and "None", in the order of every sorted list.
+    std::vector<std::string_view> names;
+    for (const TitleRecord& title : model_.doc().Titles()) {
+        if (title.Singles == "True") {
+            names.push_back(title.Title);
+        }
+    }
+    names.push_back("None");
+    QStringList entries;
+    entries.reserve(static_cast<qsizetype>(names.size()));
+    for (size_t i : CaseBlindOrder(names)) {
+        entries << services_.codec.ToDisplay(names[i]);
+    }
+    cmbTitle_->addItems(entries);
+}
+
+void frmWrestler::Put(const WrestlerRecord& w) {
+    const TextCodec& codec = services_.codec;
+    txtName_->setText(codec.ToDisplay(w.Name));
+    txtTown_->setText(codec.ToDisplay(w.Town));
+    cmbAlign_->setCurrentText(codec.ToDisplay(w.Align));
+    txtIntro_->setText(codec.ToDisplay(w.Intro));
+    cmbManager_->setCurrentText(codec.ToDisplay(w.Manager));
+    txtMoveList_->setText(codec.ToDisplay(w.MoveList));
+    Label14_->setText(codec.ToDisplay(w.MoveListPath));
+    cmbTitle_->setCurrentText(codec.ToDisplay(w.Title));
+    txtFinisher_->setText(codec.ToDisplay(w.Finisher));
+    cmbType_->setCurrentText(codec.ToDisplay(w.Type));
+    txtHeight_->setText(codec.ToDisplay(w.Height));
+    txtWeight_->setText(codec.ToDisplay(w.Weight));
+    txtWins_->setText(codec.ToDisplay(w.Wins));
+    txtLosses_->setText(codec.ToDisplay(w.Losses));
+    Strength_Scroll_->setValue(BarPosition(w.Strength));
+    Charisma_Scroll_->setValue(BarPosition(w.Charisma));
+    // The captions follow the bars, also where the value did not change.
+    Frame3_->setTitle(QStringLiteral("Strength (%1)").arg(Strength_Scroll_->value()));
+    Frame4_->setTitle(QStringLiteral("Charisma (%1)").arg(Charisma_Scroll_->value()));
+}
+
+QStringList frmWrestler::Shown() const {
+    return {txtName_->text(),
+            txtTown_->text(),
+            cmbAlign_->currentText(),
+            txtIntro_->text(),
+            cmbManager_->currentText(),
+            txtMoveList_->text(),
+            Label14_->text(),
+            cmbTitle_->currentText(),
+            txtFinisher_->text(),
+            cmbType_->currentText(),
+            txtHeight_->text(),
+            txtWeight_->text(),
+            txtWins_->text(),
+            txtLosses_->text(),
+            QString::number(Strength_Scroll_->value()),
+            QString::number(Charisma_Scroll_->value())};
+}
+
+void frmWrestler::Ok() {
+    std::optional<WrestlerRecord> edited =
+        EditedRecord(opened_, shownAtLoad_, Shown(), kLabels, services_, this);
+    if (!edited) {
+        return;
+    }
+    for (auto [field, label] :
+         {std::pair{&WrestlerRecord::Wins, "Wins"}, std::pair{&WrestlerRecord::Losses, "Losses"}}) {
+        int count = 0;
+        if ((*edited).*field != opened_.*field && !ParseCount((*edited).*field, count)) {
+            TellProblem(services_.messages, this,
+                        QStringLiteral("%1 must be a whole number from 0 to %2.")
+                            .arg(QString::fromLatin1(label))
+                            .arg(kMaxCount));
+            return;
+        }
+    }
+    RecordId added = 0;
+    Status status = record_ ? model_.UpdateWrestler(*record_, opened_, *edited)
+                            : model_.AddWrestler(*edited, &added);
+    if (!status.ok()) {
+        TellProblem(
+            services_.messages, this,
+            QStringLiteral("The wrestler was not stored: %1.").arg(FromReason(status.reason())));
+        return;
+    }
+    if (!record_) {
+        record_ = added;
+    }
+    accept();
+}
+
+void frmWrestler::Browse() {
+    FileDialogRequest request;
+    request.title = QStringLiteral("Select Movelist...");
+    request.filter = kMoveListFilter;
+    request.initialFolder = FromNativePath(services_.folder.Path());
+    std::optional<QString> chosen = services_.dialogs.Open(this, request);
+    if (!chosen) {
+        return;
+    }
+    const std::string path = ToNativePath(*chosen);
+    std::optional<std::string> stored = StoredMoveListPath(path);
+    if (!stored) {
+        TellProblem(services_.messages, this,
+                    QStringLiteral("The path %1 holds a character a federation file cannot "
+                                   "store. Please choose a move list in another folder.")
+                        .arg(ExcerptOf(*chosen, 60)));
+        return;
+    }
+    MoveList list;
+    MoveListResult read = ReadMoveList(path, list);
+    if (!read.ok()) {
+        TellProblem(services_.messages, this,
+                    QStringLiteral("The move list %1 cannot be read: %2.")
+                        .arg(ExcerptOf(*chosen, 60), FromReason(read.reason)));
+        return;
+    }
+    if (list.moves.empty()) {
+        TellProblem(services_.messages, this,
+                    QStringLiteral("The move list %1 holds no moves. Please choose another, or "
+                                   "add moves to it with Database \u25B8 Moves.")
+                        .arg(ExcerptOf(*chosen, 60)));
+        return;
+    }
+    txtMoveList_->setText(services_.codec.ToDisplay(list.style));
+    Label14_->setText(services_.codec.ToDisplay(*stored));
+}
+
+}  // namespace tarrowby

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <optional>
+
+#include "core/roster/edit_session.h"
+#include "gui/document/document_model.h"
+#include "gui/platform/services.h"
+
+class QDialog;
+class QWidget;
+
+namespace tarrowby {
+
+// The wrestler and title editors, one at a time. They belong to the main
+// window, not to the roster list, so an editor stays open (and its Ok
+// stores) when the roster list is closed.
+class RosterEditors : public QObject {
+    Q_OBJECT
+  public:
+    RosterEditors(DocumentModel& model, EditSession& session, Services& services, QWidget* owner);
+
+    // The editor that is open, if any.
+    QDialog* OpenEditor() const;
+    // The record the open editor was opened on, if it edits one.
+    std::optional<std::pair<RecordKind, RecordId>> Editing() const;
+
+    // Opens the editor the session asks for: for its RosterKind, on a new
+    // record or (EditMode "edit") on the record its edit index names.
+    void OpenFromSession();
+
+  signals:
+    // An editor closed, by Ok, Cancel, Esc or its close box alike. `record`
+    // is the record it edited or added, nothing when it added none.
+    void editorClosed(tarrowby::RecordKind kind, std::optional<tarrowby::RecordId> record);
+
+  private:
+    DocumentModel& model_;
+    EditSession& session_;
+    Services& services_;
+    QWidget* owner_;
+    QPointer<QDialog> editor_;
+    RecordKind kind_ = RecordKind::Wrestler;
+    std::optional<RecordId> editing_;
+};
+
+}  // namespace tarrowby

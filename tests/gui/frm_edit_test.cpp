@@ -1,0 +1,218 @@
+// The roster list: listing, adding, editing and removing wrestlers and
+// titles through the real windows.
+#include <QApplication>
+#include <QKeySequence>
+
+#include "roster_fixture.h"
+
+namespace tarrowby {
+namespace {
+
+using ::tarrowby::testing::Child;
+using ::tarrowby::testing::RosterTest;
+using ::tarrowby::testing::Trigger;
+
+TEST_F(RosterTest, EveryWayInOpensTheListForItsKind) {
+    world.AddWrestler("Al");
+    ASSERT_TRUE(world.model.AddTitle({"World", "True", "False"}).ok());
+
+    QTest::keyClick(&main, Qt::Key_W, Qt::ControlModifier);  // Fed > Edit > Wrestlers
+    frmEdit* roster = Roster();
+    testing::Active(roster);
+    EXPECT_EQ(roster->windowTitle(), "Wrestler Editor");
+    EXPECT_EQ(Child<QGroupBox>(roster, "Frame1")->title(), "Roster");
+    EXPECT_TRUE(Child<QPushButton>(roster, "cmdImport")->isVisible());
+    EXPECT_EQ(ListNames(), QStringList({"Al"}));
+    EXPECT_EQ(QApplication::focusWidget(), Child<QListWidget>(roster, "List1"));
+    EXPECT_FALSE(roster->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(roster->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    auto* entries = Child<QListWidget>(&main, "lstFed");
+    entries->setCurrentItem(entries->findItems(QStringLiteral("Edit Titles"), Qt::MatchExactly)[0]);
+    Child<QPushButton>(&main, "Command1")->click();
+    EXPECT_EQ(Roster(), roster);  // one list, opened anew for titles
+    EXPECT_EQ(roster->windowTitle(), "Title Editor");
+    EXPECT_EQ(Child<QGroupBox>(roster, "Frame1")->title(), "Titles");
+    EXPECT_FALSE(Child<QPushButton>(roster, "cmdImport")->isVisible());
+    EXPECT_EQ(ListNames(), QStringList({"World"}));
+
+    entries->setCurrentItem(
+        entries->findItems(QStringLiteral("Edit Wrestler"), Qt::MatchExactly)[0]);
+    emit entries->itemDoubleClicked(entries->currentItem());
+    EXPECT_EQ(ListNames(), QStringList({"Al"}));  // only wrestler names
+    EXPECT_TRUE(Child<QPushButton>(roster, "cmdImport")->isVisible());
+    EXPECT_EQ(world.session.RosterKind, "Wrestlers");
+
+    QTest::keyClick(roster, Qt::Key_Return);  // Ok, the default button
+    testing::DeleteClosedWindows();
+    EXPECT_EQ(Roster(), nullptr);
+}
+
+TEST_F(RosterTest, ZedThenAbeAreListedAbeFirstAndKeptInTheOrderAdded) {
+    OpenRoster(RecordKind::Wrestler);
+    AddThroughEditor(RecordKind::Wrestler, QStringLiteral("Zed"));
+    AddThroughEditor(RecordKind::Wrestler, QStringLiteral("Abe"));
+    EXPECT_EQ(ListNames(), QStringList({"Abe", "Zed"}));
+    EXPECT_EQ(WrestlerNames(), (std::vector<std::string>{"Zed", "Abe"}));
+    EXPECT_EQ(Selected(), "Abe");  // the last one stored
+    EXPECT_TRUE(world.doc().Modified);
+}
+
+TEST_F(RosterTest, NamesAreListedCaseBlindAndAsPlainText) {
+    for (const char* name : {"bob", "Rock & Roll", "<b>Al</b>", "ann", "AL"}) {
+        world.AddWrestler(name);
+    }
+    OpenRoster(RecordKind::Wrestler);
+    EXPECT_EQ(ListNames(), QStringList({"<b>Al</b>", "AL", "ann", "bob", "Rock & Roll"}));
+}
+
+// Remove asks first; only Yes removes, and then the first record with the
+// selected name.
+struct RemoveCase {
+    const char* name;
+    MessageAnswer answer;
+    std::vector<std::string> left;
+    QStringList listed;
+    bool modified;
+    friend void PrintTo(const RemoveCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Removing : public RosterTest, public ::testing::WithParamInterface<RemoveCase> {};
+
+TEST_P(Removing, AsksAndRemovesOnlyOnYes) {
+    world.AddWrestler("Twin");
+    world.AddWrestler("Al");
+    world.AddWrestler("Twin");
+    ASSERT_TRUE(world.model
+                    .UpdateWrestler(world.doc().WrestlerId(3), world.doc().Wrestler(3),
+                                    [&] {
+                                        WrestlerRecord second = world.doc().Wrestler(3);
+                                        second.Town = "Second";
+                                        return second;
+                                    }())
+                    .ok());
+    world.MarkSaved();
+    OpenRoster(RecordKind::Wrestler);
+    world.messages.answers = {GetParam().answer};
+    // The second "Twin" entry of the list.
+    auto* list = Child<QListWidget>(Roster(), "List1");
+    QListWidgetItem* second = list->findItems(QStringLiteral("Twin"), Qt::MatchExactly).value(1);
+    ASSERT_NE(second, nullptr);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(second).center());
+    testing::AccessKey(Roster(), Qt::Key_R);  // &Remove
+
+    ASSERT_EQ(world.messages.calls.size(), 1u);
+    EXPECT_EQ(world.messages.calls[0].text, "Delete Twin?");
+    EXPECT_EQ(world.messages.calls[0].title, "Delete Wrestler");
+    EXPECT_EQ(world.messages.calls[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(world.messages.calls[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(WrestlerNames(), GetParam().left);
+    EXPECT_EQ(ListNames(), GetParam().listed);
+    EXPECT_EQ(world.doc().Modified, GetParam().modified);
+    if (GetParam().answer == MessageAnswer::Yes) {
+        EXPECT_EQ(world.doc().Wrestler(2).Town, "Second");  // the first Twin went
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, Removing,
+    ::testing::Values(
+        RemoveCase{"No",
+                   MessageAnswer::No,
+                   {"Twin", "Al", "Twin"},
+                   QStringList{"Al", "Twin", "Twin"},
+                   false},
+        RemoveCase{"Yes", MessageAnswer::Yes, {"Al", "Twin"}, QStringList{"Al", "Twin"}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RosterTest, RemovingTheOnlyTitleLeavesAnEmptyList) {
+    ASSERT_TRUE(world.model.AddTitle({"World", "True", "False"}).ok());
+    OpenRoster(RecordKind::Title);
+    Select(QStringLiteral("World"));
+    world.messages.answers = {MessageAnswer::Yes};
+    Click(Roster(), "cmdRemove");
+    EXPECT_EQ(world.messages.calls.at(0).title, "Delete Title");
+    EXPECT_EQ(world.doc().TitleCount(), 0);
+    EXPECT_TRUE(ListNames().isEmpty());
+    Click(Roster(), "cmdRemove");  // nothing selected: nothing asked
+    Click(Roster(), "cmdEdit");
+    EXPECT_EQ(world.messages.calls.size(), 1u);
+    EXPECT_EQ(TitleEditor(), nullptr);
+}
+
+// Edit acts on the first record with the selected name, whichever entry of
+// that name was picked; the entry leaves the list while it is edited and
+// comes back selected, however the editor closes.
+struct EditExit {
+    const char* name;
+    std::function<void(frmWrestler*)> leave;
+    const char* nameAfter;
+    friend void PrintTo(const EditExit& c, std::ostream* os) { *os << c.name; }
+};
+
+class EditingAndLeaving : public RosterTest, public ::testing::WithParamInterface<EditExit> {};
+
+TEST_P(EditingAndLeaving, PutsTheEntryBackSelected) {
+    world.AddWrestler("Twin");
+    world.AddWrestler("Al");
+    world.AddWrestler("Twin");
+    OpenRoster(RecordKind::Wrestler);
+    auto* list = Child<QListWidget>(Roster(), "List1");
+    QListWidgetItem* second = list->findItems(QStringLiteral("Twin"), Qt::MatchExactly).value(1);
+    ASSERT_NE(second, nullptr);
+    const QPoint at = list->visualItemRect(second).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+
+    frmWrestler* editor = WrestlerEditor();
+    testing::Active(editor);
+    EXPECT_EQ(world.session.EditMode, "edit");
+    EXPECT_EQ(world.session.WrestlerEditIndex, world.doc().WrestlerId(1));
+    EXPECT_EQ(ListNames(), QStringList({"Al", "Twin"}));
+    EXPECT_EQ(QApplication::focusWidget(), Child<QLineEdit>(editor, "txtName"));
+    TypeInto(editor, "txtName", QStringLiteral("Robert"));
+    GetParam().leave(editor);
+    testing::DeleteClosedWindows();
+
+    EXPECT_EQ(WrestlerEditor(), nullptr);
+    EXPECT_EQ(world.doc().Wrestler(1).Name, GetParam().nameAfter);
+    EXPECT_EQ(world.doc().Wrestler(3).Name, "Twin");
+    EXPECT_EQ(world.doc().WrestlerCount(), 3);
+    QStringList expected = {"Al", "Twin", QString::fromUtf8(GetParam().nameAfter)};
+    expected.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(ListNames(), expected);
+    EXPECT_EQ(Selected(), GetParam().nameAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exits, EditingAndLeaving,
+    ::testing::Values(
+        EditExit{"Ok", [](frmWrestler* e) { Child<QPushButton>(e, "cmdOK")->click(); }, "Robert"},
+        EditExit{"Enter", [](frmWrestler* e) { QTest::keyClick(e, Qt::Key_Return); }, "Robert"},
+        EditExit{"AltO", [](frmWrestler* e) { testing::AccessKey(e, Qt::Key_O); }, "Robert"},
+        EditExit{"Cancel", [](frmWrestler* e) { Child<QPushButton>(e, "cmdCancel")->click(); },
+                 "Twin"},
+        EditExit{"AltC", [](frmWrestler* e) { testing::AccessKey(e, Qt::Key_C); }, "Twin"},
+        EditExit{"Escape", [](frmWrestler* e) { QTest::keyClick(e, Qt::Key_Escape); }, "Twin"},
+        EditExit{"CloseBox", [](frmWrestler* e) { e->close(); }, "Twin"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RosterTest, TheListFollowsChangesMadeElsewhere) {
+    world.AddWrestler("Bob");
+    OpenRoster(RecordKind::Wrestler);
+    world.AddWrestler("Al");
+    EXPECT_EQ(ListNames(), QStringList({"Al", "Bob"}));
+    WrestlerRecord renamed = world.doc().Wrestler(1);
+    renamed.Name = "Cy";
+    ASSERT_TRUE(
+        world.model.UpdateWrestler(world.doc().WrestlerId(1), world.doc().Wrestler(1), renamed)
+            .ok());
+    EXPECT_EQ(ListNames(), QStringList({"Al", "Cy"}));
+    world.model.Remove(RecordKind::Wrestler, 2);
+    EXPECT_EQ(ListNames(), QStringList({"Cy"}));
+    ASSERT_TRUE(world.model.AddTitle({"World"}).ok());
+    EXPECT_EQ(ListNames(), QStringList({"Cy"}));
+}
+
+}  // namespace
+}  // namespace tarrowby

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "gui/main_window/frm_main.h"
+#include "gui/roster/frm_edit.h"
+#include "gui/roster/frm_fed_options.h"
+#include "gui/roster/frm_titles.h"
+#include "gui/roster/frm_wrestler.h"
+#include "window_test.h"
+
+namespace tarrowby::testing {
+
+// The main window and its roster windows, driven as a user drives them.
+class RosterTest : public ::testing::Test {
+  protected:
+    World world;
+    frmMain main{world.model, world.session, world.services};
+
+    void SetUp() override {
+        main.show();
+        Active(&main);
+    }
+
+    frmEdit* Roster() const { return main.findChild<frmEdit*>(); }
+    frmWrestler* WrestlerEditor() const { return main.findChild<frmWrestler*>(); }
+    frmTitles* TitleEditor() const { return main.findChild<frmTitles*>(); }
+    frmFedOptions* FedOptions() const { return main.findChild<frmFedOptions*>(); }
+
+    // Fed > Edit > Wrestlers or Titles.
+    frmEdit* OpenRoster(RecordKind kind) {
+        Trigger(&main, kind == RecordKind::Wrestler ? "mnuFed_Wrestlers" : "mnuFed_Titles");
+        frmEdit* roster = Roster();
+        Active(roster);
+        return roster;
+    }
+
+    static QStringList Names(const QListWidget* list) {
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i) {
+            names << list->item(i)->text();
+        }
+        return names;
+    }
+    QStringList ListNames() const { return Names(Child<QListWidget>(Roster(), "List1")); }
+    QString Selected() const {
+        const QListWidgetItem* item = Child<QListWidget>(Roster(), "List1")->currentItem();
+        return item && item->isSelected() ? item->text() : QString();
+    }
+
+    std::vector<std::string> WrestlerNames() const {
+        std::vector<std::string> names;
+        for (const WrestlerRecord& w : world.doc().Wrestlers()) {
+            names.push_back(w.Name);
+        }
+        return names;
+    }
+
+    // Clicks the list's entry with that text (the first when several have it).
+    void Select(const QString& name) {
+        auto* list = Child<QListWidget>(Roster(), "List1");
+        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << name.toStdString();
+        list->scrollToItem(found[0]);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(found[0]).center());
+    }
+    void DoubleClick(const QString& name) {
+        auto* list = Child<QListWidget>(Roster(), "List1");
+        QListWidgetItem* item = list->findItems(name, Qt::MatchExactly).value(0);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        const QPoint at = list->visualItemRect(item).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    static void Click(QWidget* window, const char* button) {
+        Child<QPushButton>(window, button)->click();
+        DeleteClosedWindows();
+    }
+    // Selects what the box holds and types over it, as a user does.
+    static void TypeInto(QWidget* window, const char* box, const QString& text) {
+        QWidget* edit = Child<QWidget>(window, box);
+        if (auto* combo = qobject_cast<QComboBox*>(edit)) {
+            edit = combo->lineEdit();
+        }
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty()) {
+            QTest::keyClick(edit, Qt::Key_Delete);
+        } else {
+            QTest::keyClicks(edit, text);
+        }
+    }
+    static QString TextOf(QWidget* window, const char* box) {
+        QWidget* widget = Child<QWidget>(window, box);
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            return combo->currentText();
+        }
+        return Child<QLineEdit>(window, box)->text();
+    }
+
+    // Adds a wrestler or title through the roster list and its editor.
+    void AddThroughEditor(RecordKind kind, const QString& name) {
+        frmEdit* roster = Roster() && Roster()->Kind() == kind ? Roster() : OpenRoster(kind);
+        Click(roster, "cmdAdd");
+        QWidget* editor = kind == RecordKind::Wrestler ? static_cast<QWidget*>(WrestlerEditor())
+                                                       : static_cast<QWidget*>(TitleEditor());
+        ASSERT_NE(editor, nullptr);
+        TypeInto(editor, kind == RecordKind::Wrestler ? "txtName" : "txtTitle", name);
+        Click(editor, kind == RecordKind::Wrestler ? "cmdOK" : "Command1");
+    }
+};
+
+}  // namespace tarrowby::testing
