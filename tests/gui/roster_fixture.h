@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include "gui/main_window/frm_main.h"
@@ -95,7 +96,7 @@ class RosterTest : public ::testing::Test {
         if (text.isEmpty()) {
             QTest::keyClick(edit, Qt::Key_Delete);
         } else {
-            QTest::keyClicks(edit, text);
+            TypeText(edit, text);
         }
     }
     static QString TextOf(QWidget* window, const char* box) {

@@ -142,6 +142,14 @@ inline void Trigger(const QObject* window, const char* name) {
     Child<QAction>(window, name)->trigger();
 }
 
+// Whether `window` becomes the active window by itself within a second.
+inline bool BecomesActive(QWidget* window) {
+    for (int wait = 0; wait < 200 && QApplication::activeWindow() != window; ++wait) {
+        QTest::qWait(5);
+    }
+    return QApplication::activeWindow() == window;
+}
+
 // Waits until `window` is the active window, so it takes the keys a user
 // types (a window next to an active one counts as active to Qt before the
 // system has really switched).
@@ -152,6 +160,19 @@ inline void Active(QWidget* window) {
         QTest::qWait(5);
     }
     ASSERT_EQ(QApplication::activeWindow(), window) << window->objectName().toStdString();
+}
+
+// Types `text` into the widget key by key, as a keyboard would; characters
+// beyond ASCII come as key presses that carry only their text, as they do
+// from a keyboard layout that has them.
+inline void TypeText(QWidget* widget, const QString& text) {
+    for (QChar ch : text) {
+        if (ch.unicode() < 0x80 && ch.unicode() >= 0x20) {
+            QTest::keyClicks(widget, QString(ch));
+        } else {
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+    }
 }
 
 // Presses Alt and a button's access key, and waits out the button's short

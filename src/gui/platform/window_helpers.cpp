@@ -37,6 +37,24 @@ class SelectAllFilter : public QObject {
     }
 };
 
+class KeepCaretFilter : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            auto* edit = static_cast<QLineEdit*>(watched);
+            const int caret = edit->cursorPosition();
+            QTimer::singleShot(0, edit, [edit, caret] {
+                edit->deselect();
+                edit->setCursorPosition(caret);
+            });
+        }
+        return false;
+    }
+};
+
 void MoveToCentre(QWidget* window) {
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) {
@@ -79,6 +97,10 @@ void CenterOnScreen(QWidget* window) {
 
 void SelectAllOnFocus(QLineEdit* edit) {
     edit->installEventFilter(new SelectAllFilter(edit));
+}
+
+void KeepCaretOnFocus(QLineEdit* edit) {
+    edit->installEventFilter(new KeepCaretFilter(edit));
 }
 
 void ApplyLook(QWidget* window) {

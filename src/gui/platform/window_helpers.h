@@ -16,6 +16,10 @@ void CenterOnScreen(QWidget* window);
 // the focus.
 void SelectAllOnFocus(QLineEdit* edit);
 
+// The text box never selects its text by itself as it gets the focus (a Qt
+// line edit otherwise selects all of it when tabbed into).
+void KeepCaretOnFocus(QLineEdit* edit);
+
 // The program's look: Verdana 9 pt for buttons, 9.75 pt for frames and lists
 // (the system's substitute where Verdana is missing).
 void ApplyLook(QWidget* window);

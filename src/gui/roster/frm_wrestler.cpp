@@ -41,6 +41,8 @@ QScrollBar* Bar(const char* name, QWidget* parent) {
     bar->setRange(1, 10);
     bar->setSingleStep(1);
     bar->setPageStep(1);
+    bar->setFocusPolicy(Qt::StrongFocus);  // a stop of Tab, moved by the arrow keys
+    bar->setInvertedControls(false);       // Right moves it right, as it looks
     return bar;
 }
 
@@ -191,6 +193,7 @@ void frmWrestler::Build() {
          {txtName_, txtTown_, txtIntro_, txtHeight_, txtWeight_, txtWins_, txtLosses_}) {
         SelectAllOnFocus(edit);
     }
+    KeepCaretOnFocus(txtFinisher_);
     // Tab goes through the controls in the order of the form.
     const QList<QWidget*> order = {txtName_,         txtTown_,   cmbAlign_,  txtIntro_,
                                    cmbManager_,      cmdBrowse_, cmbTitle_,  txtFinisher_,
