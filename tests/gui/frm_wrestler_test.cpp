@@ -378,6 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WrestlerEditorTest, TabGoesThroughTheFormAndNamedBoxesSelectTheirText) {
     world.AddWrestler("Al");
     frmWrestler* editor = EditWrestler(QStringLiteral("Al"));
+    EXPECT_EQ(QApplication::focusWidget(), Child<QLineEdit>(editor, "txtName"));
     const std::vector<const char*> order = {
         "txtName",   "txtTown",         "cmbAlign",        "txtIntro", "cmbManager",
         "cmdBrowse", "cmbTitle",        "txtFinisher",     "cmbType",  "txtHeight",
