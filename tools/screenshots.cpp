@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     FixedRandom random;
     Cp1252Codec codec;
     Services services{messages, dialogs, programFolder, random, codec};
-    DocumentModel model;
+    DocumentModel model(codec);
     EditSession session;
     FederationRecord fed;
     fed.Name = "Pacific Coast Wrestling";

@@ -92,7 +92,7 @@ struct World {
     ScriptedRandom random;
     Cp1252Codec codec;
     Services services{messages, dialogs, folder, random, codec};
-    DocumentModel model;
+    DocumentModel model{codec};
     EditSession session;
 
     const FederationDocument& doc() const { return model.doc(); }

@@ -14,7 +14,10 @@ Status Gone() {
 
 }  // namespace
 
-DocumentModel::DocumentModel(QObject* parent) : QObject(parent) {}
+DocumentModel::DocumentModel(const TextCodec& codec, QObject* parent)
+    : QObject(parent), codec_(codec) {
+    SortAll();
+}
 
 void DocumentModel::SetModified(bool modified) {
     if (doc_.Modified != modified) {
@@ -30,9 +33,15 @@ void DocumentModel::SetPath(const std::string& path) {
     }
 }
 
+void DocumentModel::SortAll() {
+    sortedWrestlers_.Reset(doc_.Wrestlers(), codec_);
+    sortedTitles_.Reset(doc_.Titles(), codec_);
+}
+
 void DocumentModel::New() {
     emit aboutToReplace();
     doc_.ResetDocument();
+    SortAll();
     emit replaced();
     emit federationChanged();
     emit pathChanged();
@@ -52,6 +61,7 @@ Status DocumentModel::Open(const std::string& path) {
         doc_.FedPath = path;
         doc_.Modified = false;
     }
+    SortAll();
     emit replaced();
     emit federationChanged();
     emit pathChanged();
@@ -71,6 +81,7 @@ Status DocumentModel::Save(const std::string& path) {
 Status DocumentModel::AddWrestler(WrestlerRecord record, RecordId* id) {
     Status status = doc_.AddWrestler(std::move(record));
     if (status.ok()) {
+        sortedWrestlers_.Added(doc_.Wrestlers(), codec_);
         const RecordId added = doc_.WrestlerId(doc_.WrestlerCount());
         if (id) {
             *id = added;
@@ -84,6 +95,7 @@ Status DocumentModel::AddWrestler(WrestlerRecord record, RecordId* id) {
 Status DocumentModel::AddTitle(TitleRecord record, RecordId* id) {
     Status status = doc_.AddTitle(std::move(record));
     if (status.ok()) {
+        sortedTitles_.Added(doc_.Titles(), codec_);
         const RecordId added = doc_.TitleId(doc_.TitleCount());
         if (id) {
             *id = added;
@@ -101,7 +113,11 @@ Status DocumentModel::UpdateWrestler(RecordId id, const WrestlerRecord& opened,
         return Gone();
     }
     WrestlerRecord& record = doc_.Wrestler(*at);
+    const std::string name = record.Name;
     record = MergeEdit(record, opened, edited);
+    if (record.Name != name) {
+        sortedWrestlers_.Renamed(doc_.Wrestlers(), static_cast<size_t>(*at - 1), codec_);
+    }
     SetModified(true);
     emit recordChanged(RecordKind::Wrestler, id);
     return Status::Ok();
@@ -114,7 +130,11 @@ Status DocumentModel::UpdateTitle(RecordId id, const TitleRecord& opened,
         return Gone();
     }
     TitleRecord& record = doc_.Title(*at);
+    const std::string title = record.Title;
     record = MergeEdit(record, opened, edited);
+    if (record.Title != title) {
+        sortedTitles_.Renamed(doc_.Titles(), static_cast<size_t>(*at - 1), codec_);
+    }
     SetModified(true);
     emit recordChanged(RecordKind::Title, id);
     return Status::Ok();
@@ -144,8 +164,10 @@ void DocumentModel::Remove(RecordKind kind, Position p) {
     const RecordId id = wrestler ? doc_.WrestlerId(p) : doc_.TitleId(p);
     if (wrestler) {
         doc_.RemoveWrestlerAt(p);
+        sortedWrestlers_.Removed(static_cast<size_t>(p - 1));
     } else {
         doc_.RemoveTitleAt(p);
+        sortedTitles_.Removed(static_cast<size_t>(p - 1));
     }
     SetModified(true);
     emit recordRemoved(kind, id);

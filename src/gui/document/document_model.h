@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <string>
 
 class QWidget;
@@ -8,10 +9,49 @@ class QWidget;
 #include "core/document/federation_document.h"
 #include "core/match/match_report.h"
 #include "core/platform/random_source.h"
+#include "core/roster/sorted_order.h"
+#include "gui/platform/text_codec.h"
 
 namespace tarrowby {
 
 enum class RecordKind { Wrestler, Title };
+
+// A table's records in the order of every sorted list, with their names as
+// the windows show them, kept as the table changes: a list of the whole
+// roster opens by copying one shared list, without sorting or converting.
+template <class Record>
+class SortedRoster {
+  public:
+    explicit SortedRoster(std::string Record::*key) : order_(key), key_(key) {}
+
+    void Reset(const std::vector<Record>& table, const TextCodec& codec) {
+        order_.Reset(table);
+        names_.clear();
+        names_.reserve(static_cast<qsizetype>(table.size()));
+        for (std::uint32_t p : order_.Positions()) {
+            names_ << codec.ToDisplay(table[p].*key_);
+        }
+    }
+    void Added(const std::vector<Record>& table, const TextCodec& codec) {
+        const size_t place = order_.Added(table);
+        names_.insert(static_cast<qsizetype>(place), codec.ToDisplay(table.back().*key_));
+    }
+    void Removed(size_t p) { names_.removeAt(static_cast<qsizetype>(order_.Removed(p))); }
+    void Renamed(const std::vector<Record>& table, size_t p, const TextCodec& codec) {
+        const auto [from, to] = order_.Renamed(table, p);
+        names_.removeAt(static_cast<qsizetype>(from));
+        names_.insert(static_cast<qsizetype>(to), codec.ToDisplay(table[p].*key_));
+    }
+
+    // Positions from 0, and the names shown, in sorted order.
+    const std::vector<std::uint32_t>& Positions() const { return order_.Positions(); }
+    const QStringList& Names() const { return names_; }
+
+  private:
+    SortedOrder<Record> order_;
+    std::string Record::*key_;
+    QStringList names_;
+};
 
 // The one federation document of a run and the only way a window changes
 // it. Every change sets Modified and is announced, so every window can
@@ -20,9 +60,15 @@ enum class RecordKind { Wrestler, Title };
 class DocumentModel : public QObject {
     Q_OBJECT
   public:
-    explicit DocumentModel(QObject* parent = nullptr);
+    // `codec` turns record text into what the windows show.
+    explicit DocumentModel(const TextCodec& codec, QObject* parent = nullptr);
 
     const FederationDocument& doc() const { return doc_; }
+
+    // The wrestlers (by Name) and titles (by Title) in the order of every
+    // sorted list; kept as the document changes.
+    const SortedRoster<WrestlerRecord>& SortedWrestlers() const { return sortedWrestlers_; }
+    const SortedRoster<TitleRecord>& SortedTitles() const { return sortedTitles_; }
 
     // The start-up document (File > New).
     void New();
@@ -72,7 +118,12 @@ class DocumentModel : public QObject {
     void SetModified(bool modified);
     void SetPath(const std::string& path);
 
+    void SortAll();
+
+    const TextCodec& codec_;
     FederationDocument doc_;
+    SortedRoster<WrestlerRecord> sortedWrestlers_{&WrestlerRecord::Name};
+    SortedRoster<TitleRecord> sortedTitles_{&TitleRecord::Title};
 };
 
 // The rule for windows that work on the document's records: they close

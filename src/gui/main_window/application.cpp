@@ -17,7 +17,7 @@ int RunApplication(QApplication& app) {
     Services services{messages, dialogs, folder, random, codec};
 
     // The run's one document, owned by its model, and the edit session.
-    DocumentModel model;
+    DocumentModel model(codec);
     EditSession session;
 
     frmMain window(model, session, services);

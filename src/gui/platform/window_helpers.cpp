@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -129,6 +130,13 @@ QComboBox* NewTypedComboBox(const char* name, QWidget* parent) {
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    // Sized by a number of characters, not by measuring every entry, so a
+    // box of the whole roster opens at once.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(16);
+    if (auto* list = qobject_cast<QListView*>(box->view())) {
+        list->setUniformItemSizes(true);
+    }
     return box;
 }
 

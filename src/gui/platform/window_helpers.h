@@ -26,7 +26,7 @@ void ApplyLook(QWidget* window);
 
 // An editable combo box named `name`: it takes typed text as typed, and
 // completes and matches it against its entries case included, so typing
-// "AL" never picks "Al".
+// "AL" never picks "Al". It opens at once however many entries it has.
 QComboBox* NewTypedComboBox(const char* name, QWidget* parent);
 
 // What every window does last while it loads: ApplyLook, CenterOnScreen,

@@ -111,53 +111,57 @@ const std::string* frmEdit::NameOf(RecordId id) const {
     return at ? &doc.Title(*at).Title : nullptr;
 }
 
+const std::string& frmEdit::NameAt(size_t row) const {
+    return *NameOf(rows_[row]);  // every entry's record is in the document
+}
+
 void frmEdit::Rebuild() {
     const FederationDocument& doc = model_.doc();
     const bool wrestlers = kind_ == RecordKind::Wrestler;
-    const int count = wrestlers ? doc.WrestlerCount() : doc.TitleCount();
     // The record an open editor works on stays out of the list until the
     // editor closes.
     std::optional<RecordId> heldOut;
     if (auto editing = editors_.Editing(); editing && editing->first == kind_) {
         heldOut = editing->second;
     }
-    std::vector<Row> records;
-    records.reserve(static_cast<size_t>(count));
-    for (Position p = 1; p <= count; ++p) {
-        const RecordId id = wrestlers ? doc.WrestlerId(p) : doc.TitleId(p);
-        if (id != heldOut) {
-            records.push_back({id, wrestlers ? doc.Wrestler(p).Name : doc.Title(p).Title});
-        }
-    }
-    std::vector<std::string_view> names;
-    names.reserve(records.size());
-    for (const Row& row : records) {
-        names.push_back(row.name);
-    }
+    // The model keeps the names in sorted order, so the list is filled in
+    // one call from a list it shares.
+    const std::vector<std::uint32_t>& sorted =
+        wrestlers ? model_.SortedWrestlers().Positions() : model_.SortedTitles().Positions();
+    QStringList texts =
+        wrestlers ? model_.SortedWrestlers().Names() : model_.SortedTitles().Names();
     rows_.clear();
-    rows_.reserve(records.size());
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(records.size()));
-    for (size_t i : CaseBlindOrder(names)) {
-        texts << services_.codec.ToDisplay(records[i].name);
-        rows_.push_back(std::move(records[i]));
+    rows_.reserve(sorted.size());
+    for (size_t row = 0; row < sorted.size(); ++row) {
+        const Position at = static_cast<Position>(sorted[row]) + 1;
+        const RecordId id = wrestlers ? doc.WrestlerId(at) : doc.TitleId(at);
+        if (id == heldOut) {
+            texts.removeAt(static_cast<qsizetype>(row));
+        } else {
+            rows_.push_back(id);
+        }
     }
     List1_->clear();
     List1_->addItems(texts);
 }
 
 void frmEdit::Insert(RecordId id, const std::string& name) {
-    const auto at = std::upper_bound(
-        rows_.begin(), rows_.end(), name,
-        [](const std::string& n, const Row& row) { return CaseBlindLess(n, row.name); });
-    const int row = static_cast<int>(at - rows_.begin());
-    rows_.insert(at, Row{id, name});
-    List1_->insertItem(row, services_.codec.ToDisplay(name));
+    size_t low = 0;
+    size_t high = rows_.size();
+    while (low < high) {  // after every entry that sorts before or with it
+        const size_t middle = (low + high) / 2;
+        if (CaseBlindLess(name, NameAt(middle))) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(low), id);
+    List1_->insertItem(static_cast<int>(low), services_.codec.ToDisplay(name));
 }
 
 std::optional<int> frmEdit::RowOf(RecordId id) const {
-    auto found =
-        std::find_if(rows_.begin(), rows_.end(), [id](const Row& r) { return r.id == id; });
+    auto found = std::find(rows_.begin(), rows_.end(), id);
     if (found == rows_.end()) {
         return std::nullopt;
     }
@@ -177,7 +181,7 @@ void frmEdit::Changed(RecordKind kind, RecordId id) {
     }
     std::optional<int> row = RowOf(id);
     const std::string* name = NameOf(id);
-    if (!row || !name || rows_[static_cast<size_t>(*row)].name == *name) {
+    if (!row || !name || List1_->item(*row)->text() == services_.codec.ToDisplay(*name)) {
         return;
     }
     const bool selected = List1_->item(*row)->isSelected();
@@ -213,7 +217,7 @@ void frmEdit::Edit() {
     if (!item || !item->isSelected()) {
         return;
     }
-    const std::string name = rows_[static_cast<size_t>(List1_->row(item))].name;
+    const std::string name = NameAt(static_cast<size_t>(List1_->row(item)));
     // The first record with the selected name, as every lookup by name.
     const FederationDocument& doc = model_.doc();
     const bool wrestlers = kind_ == RecordKind::Wrestler;
@@ -240,7 +244,7 @@ void frmEdit::Remove() {
     if (!item || !item->isSelected()) {
         return;
     }
-    const std::string name = rows_[static_cast<size_t>(List1_->row(item))].name;
+    const std::string name = NameAt(static_cast<size_t>(List1_->row(item)));
     const bool wrestlers = kind_ == RecordKind::Wrestler;
     const MessageAnswer answer = services_.messages.Show(
         this, QStringLiteral("Delete %1?").arg(ExcerptOf(services_.codec.ToDisplay(name))),

@@ -37,14 +37,11 @@ class frmEdit : public QDialog {
     void Remove();
 
   private:
-    struct Row {
-        RecordId id;
-        std::string name;  // as stored
-    };
-
     void Rebuild();
     // Puts the record's entry where the sorted order wants it.
     void Insert(RecordId id, const std::string& name);
+    // The stored name of the record at a row of the list.
+    const std::string& NameAt(size_t row) const;
     void TakeOut(RecordId id);
     std::optional<int> RowOf(RecordId id) const;
     // The document's name for a record of this list's kind.
@@ -59,7 +56,7 @@ class frmEdit : public QDialog {
     Services& services_;
     RosterEditors& editors_;
     RecordKind kind_ = RecordKind::Wrestler;
-    std::vector<Row> rows_;  // row by row as List1 shows them
+    std::vector<RecordId> rows_;  // the record of each entry of List1, row by row
 
     QGroupBox* Frame1_;
     QListWidget* List1_;

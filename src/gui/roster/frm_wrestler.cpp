@@ -207,17 +207,22 @@ void frmWrestler::Build() {
 
 void frmWrestler::FillTitles() {
     // The singles titles and "None", in the order of every sorted list.
-    std::vector<std::string_view> names;
-    for (const TitleRecord& title : model_.doc().Titles()) {
-        if (title.Singles == "True") {
-            names.push_back(title.Title);
-        }
-    }
-    names.push_back("None");
+    const std::string none = "None";
     QStringList entries;
-    entries.reserve(static_cast<qsizetype>(names.size()));
-    for (size_t i : CaseBlindOrder(names)) {
-        entries << services_.codec.ToDisplay(names[i]);
+    bool noneIn = false;
+    for (std::uint32_t p : model_.SortedTitles().Positions()) {
+        const TitleRecord& title = model_.doc().Titles()[p];
+        if (title.Singles != "True") {
+            continue;
+        }
+        if (!noneIn && CaseBlindLess(none, title.Title)) {
+            entries << QStringLiteral("None");
+            noneIn = true;
+        }
+        entries << services_.codec.ToDisplay(title.Title);
+    }
+    if (!noneIn) {
+        entries << QStringLiteral("None");
     }
     cmbTitle_->addItems(entries);
 }
