@@ -1,83 +1,161 @@
-// Loading and saving the largest federation (32767 wrestlers and 32767
-// titles) against the floor: reading or writing the same bytes and nothing
-// else. The ratio counter says how many times the floor each one costs.
+// Loading and saving federations of realistic records at 1k, 4k, 16k and
+// 32767 wrestlers and titles, each against its floor measured in the same
+// run: for a load, one read of the same bytes; for a save, the same bytes
+// through the same atomic write; for the formatting alone, copying the same
+// bytes. The memory a loaded document holds is set beside the file's size.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-#include <unistd.h>
 
+#include <cstring>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "compare.h"
 #include "core/document/federation_file.h"
 #include "core/platform/file_system.h"
+#include "heap_counter.h"
+#include "realistic.h"
 
 namespace tarrowby {
 namespace {
 
-struct LargestFederation {
-    std::string folder;
+struct Federation {
+    bench::BenchFolder folder;
     std::string path;
     std::string bytes;
     FederationDocument doc;
 
-    LargestFederation() {
-        char pattern[] = "/tmp/tarrowby-bench-XXXXXX";
-        folder = ::mkdtemp(pattern);
-        path = folder + "/largest.tbf";
-        std::vector<WrestlerRecord> wrestlers(kMaxCount);
-        std::vector<TitleRecord> titles(kMaxCount);
-        for (int i = 0; i < kMaxCount; ++i) {
-            wrestlers[static_cast<size_t>(i)].Name = "Wrestler " + std::to_string(i);
-            wrestlers[static_cast<size_t>(i)].Intro =
-                "Wrestler " + std::to_string(i) + ", the pride of town, walks to the ring.";
-            wrestlers[static_cast<size_t>(i)].MoveListPath = "/home/fed/moves/power.tbm";
-            titles[static_cast<size_t>(i)].Title = "Title " + std::to_string(i);
+    explicit Federation(int count) : path(folder.File("federation.tbf")) {
+        doc = bench::RealisticFederation(count);
+        if (!FormatFederationFile(doc, bytes).ok() || !WriteFileAtomically(path, bytes).ok()) {
+            throw std::runtime_error("cannot write the federation");
         }
-        (void)doc.ReplaceTables({{FederationRecord{}}, std::move(wrestlers), std::move(titles)});
-        (void)FormatFederationFile(doc, bytes);
-        (void)WriteFileAtomically(path, bytes);
-    }
-    ~LargestFederation() {
-        ::unlink(path.c_str());
-        ::rmdir(folder.c_str());
     }
 };
 
-LargestFederation& Largest() {
-    static LargestFederation largest;
-    return largest;
+Federation& OfSize(int count) {
+    static std::map<int, std::unique_ptr<Federation>> made;
+    auto& federation = made[count];
+    if (!federation) {
+        federation = std::make_unique<Federation>(count);
+    }
+    return *federation;
 }
 
-void BM_LoadLargest(benchmark::State& state) {
-    LargestFederation& largest = Largest();
+void BM_Load(benchmark::State& state) {
+    Federation& federation = OfSize(static_cast<int>(state.range(0)));
+    const int64_t size = static_cast<int64_t>(federation.bytes.size());
+    std::string read;
     Compare(
-        state, largest.bytes.size(),
+        state, size,
         [&] {
-            std::string bytes;
-            benchmark::DoNotOptimize(ReadWholeFile(largest.path, bytes));
+            if (!ReadWholeFile(federation.path, read).ok()) {
+                state.SkipWithError("read failed");
+            }
         },
         [&] {
             FederationDocument doc;
-            Status status = LoadFederationFile(doc, largest.path);
-            if (!status.ok() || doc.WrestlerCount() != kMaxCount) {
+            if (!LoadFederationFile(doc, federation.path).ok()) {
                 state.SkipWithError("load failed");
             }
         });
+    // What the loaded document holds, beside the file's size.
+    const size_t before = bench::HeapLive();
+    auto doc = std::make_unique<FederationDocument>();
+    (void)LoadFederationFile(*doc, federation.path);
+    const size_t held = bench::HeapLive() - before;
+    state.counters["memory_ratio"] = static_cast<double>(held) / static_cast<double>(size);
+    state.counters["file_mb"] = static_cast<double>(size) / (1 << 20);
 }
-BENCHMARK(BM_LoadLargest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Arg(kMaxCount)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
-void BM_SaveLargest(benchmark::State& state) {
-    LargestFederation& largest = Largest();
+void BM_Save(benchmark::State& state) {
+    Federation& federation = OfSize(static_cast<int>(state.range(0)));
     Compare(
-        state, largest.bytes.size(),
-        [&] { benchmark::DoNotOptimize(WriteFileAtomically(largest.path, largest.bytes)); },
+        state, static_cast<int64_t>(federation.bytes.size()),
         [&] {
-            if (!SaveFederationFile(largest.doc, largest.path).ok()) {
+            if (!WriteFileAtomically(federation.path, federation.bytes).ok()) {
+                state.SkipWithError("write failed");
+            }
+        },
+        [&] {
+            if (!SaveFederationFile(federation.doc, federation.path).ok()) {
                 state.SkipWithError("save failed");
             }
         });
 }
-BENCHMARK(BM_SaveLargest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Arg(kMaxCount)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+
+// The formatting alone, which the disk flush of a save would hide.
+void BM_Format(benchmark::State& state) {
+    Federation& federation = OfSize(static_cast<int>(state.range(0)));
+    std::string copy;
+    Compare(
+        state, static_cast<int64_t>(federation.bytes.size()),
+        [&] {
+            copy.assign(federation.bytes);
+            benchmark::DoNotOptimize(copy.data());
+        },
+        [&] {
+            std::string bytes;
+            if (!FormatFederationFile(federation.doc, bytes).ok()) {
+                state.SkipWithError("format failed");
+            }
+            benchmark::DoNotOptimize(bytes.data());
+        });
+}
+BENCHMARK(BM_Format)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Arg(kMaxCount)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+
+// Opening a second file over a loaded one: the most the heap holds at once,
+// beside the old document, the new one and one file's bytes.
+void BM_OpenOverAnother(benchmark::State& state) {
+    Federation& first = OfSize(kMaxCount);
+    bench::BenchFolder folder;
+    const std::string second = folder.File("second.tbf");
+    std::string bytes;
+    (void)FormatFederationFile(bench::RealisticFederation(kMaxCount, 2), bytes);
+    (void)WriteFileAtomically(second, bytes);
+    double peakRatio = 0;
+    for (auto _ : state) {
+        const size_t start = bench::HeapLive();
+        FederationDocument doc;
+        (void)LoadFederationFile(doc, first.path);
+        const size_t oldHeld = bench::HeapLive() - start;
+        // The second file is read aside, then takes the old one's place, as
+        // Open does it.
+        bench::ResetHeapPeak();
+        FederationTables tables;
+        (void)ReadFederationFile(second, tables);
+        (void)doc.ReplaceTables(std::move(tables));
+        const size_t peak = bench::HeapPeak() - start;
+        const size_t newHeld = bench::HeapLive() - start;
+        peakRatio =
+            static_cast<double>(peak) / static_cast<double>(oldHeld + newHeld + bytes.size());
+    }
+    state.counters["peak_over_bound"] = peakRatio;
+}
+BENCHMARK(BM_OpenOverAnother)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarrowby

@@ -1,20 +1,124 @@
-// Any bytes read as a move list that writes and reads back unchanged.
+// Any bytes, as a move list file: the reader gives no blank move and no line
+// break; a draw that selects move k picks the k-th move the reader gives,
+// and a list without moves takes no draw; every way of scanning finds the
+// same moves; the editor's Add takes the same lines; and the list writes and
+// reads back the same, with no other file left beside it.
 #include <cstdint>
-#include <cstdlib>
+#include <deque>
 #include <string>
 
 #include "core/movelists/move_list_file.h"
+#include "scratch_folder.h"
+
+namespace {
+
+using namespace tarrowby;
+
+// Gives the draws it is handed; counts the ones asked for.
+class Draws : public RandomSource {
+  public:
+    explicit Draws(std::deque<double> draws) : draws_(std::move(draws)) {}
+    double Draw() override {
+        ++taken;
+        if (draws_.empty()) {
+            fuzz::Fail("a draw nobody expected");
+        }
+        const double r = draws_.front();
+        draws_.pop_front();
+        return r;
+    }
+    int taken = 0;
+
+  private:
+    std::deque<double> draws_;
+};
+
+bool HoldsLineBreak(const std::string& text) {
+    return text.find_first_of("\r\n") != std::string::npos;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    using namespace tarrowby;
-    MoveList list = ParseMoveList(std::string_view(reinterpret_cast<const char*>(data), size));
-    std::string bytes;
-    if (!FormatMoveList(list, bytes).ok()) {
-        std::abort();
+    static const fuzz::ScratchFolder folder;
+    folder.Remove({"saved.tbm"});  // the last input's; the new input replaces its own
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::string input = folder.File("input.tbm");
+    fuzz::WritePlainly(input, bytes);
+
+    MoveList list;
+    if (!ReadMoveList(input, list).ok()) {
+        fuzz::Fail("a regular file of a few bytes cannot be read");
     }
-    MoveList again = ParseMoveList(bytes);
-    if (again.style != list.style || again.moves != list.moves) {
-        std::abort();
+    if (HoldsLineBreak(list.style)) {
+        fuzz::Fail("the style holds a line break");
+    }
+    for (const std::string& move : list.moves) {
+        if (IsBlankLine(move) || HoldsLineBreak(move)) {
+            fuzz::Fail("a move is blank or holds a line break");
+        }
+    }
+
+    // The pick agrees with the reader, move by move (a few of them for long
+    // lists), with one draw each; no draw without moves.
+    const size_t count = list.moves.size();
+    if (count == 0) {
+        Draws none({});
+        std::string move;
+        if (PickRandomMove(input, none, move).error != MoveListError::NoMoves || none.taken != 0) {
+            fuzz::Fail("a list without moves gave a move or took a draw");
+        }
+    }
+    MovePicker picker;
+    for (size_t k = 1; k <= count; k = k < 8 ? k + 1 : k * 2 + 1) {
+        for (size_t pick : {k, count + 1 - k}) {
+            Draws one({(static_cast<double>(pick) - 0.5) / static_cast<double>(count)});
+            std::string move;
+            if (!picker.Pick(input, one, move).ok() || move != list.moves[pick - 1] ||
+                one.taken != 1) {
+                fuzz::Fail("the pick is not the move the draw selects");
+            }
+        }
+    }
+
+    // Every way of scanning this processor has finds the same moves.
+    for (MoveLines::Method method : {MoveLines::Method::Plain, MoveLines::Method::Sse2,
+                                     MoveLines::Method::Avx2, MoveLines::Method::Avx512}) {
+        if (!MoveLines::Supports(method)) {
+            continue;
+        }
+        MoveLines lines;
+        lines.Scan(bytes, true, method);
+        if (lines.Count() != count) {
+            fuzz::Fail("two ways of scanning count different moves");
+        }
+        for (size_t k = 1; k <= count; ++k) {
+            if (lines.Move(k) != list.moves[k - 1]) {
+                fuzz::Fail("two ways of scanning find different moves");
+            }
+        }
+    }
+
+    // The editor's Add, given the whole text, takes the same lines: the
+    // style's too when it shows something.
+    std::vector<std::string> added = MovesIn(bytes);
+    std::vector<std::string> expected;
+    if (!IsBlankLine(list.style)) {
+        expected.push_back(list.style);
+    }
+    expected.insert(expected.end(), list.moves.begin(), list.moves.end());
+    if (added != expected) {
+        fuzz::Fail("the editor's Add and the reader disagree");
+    }
+
+    const std::string saved = folder.File("saved.tbm");
+    MoveList again;
+    if (!WriteMoveList(saved, list).ok() || !ReadMoveList(saved, again).ok() ||
+        again.style != list.style || again.moves != list.moves) {
+        fuzz::Fail("a move list does not write and read back the same");
+    }
+    if (folder.Names() != std::vector<std::string>{"input.tbm", "saved.tbm"}) {
+        fuzz::Fail("a write left another file in the folder");
     }
     return 0;
 }

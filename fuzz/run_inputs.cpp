@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
         const std::filesystem::path path(argv[i]);
         if (std::filesystem::is_directory(path)) {
             for (const auto& entry : std::filesystem::directory_iterator(path)) {
+                if (entry.path().filename().string().front() == '.') {
+                    continue;  // a folder's placeholder, not an input
+                }
                 Run(entry.path());
                 ++inputs;
             }

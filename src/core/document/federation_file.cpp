@@ -1,5 +1,6 @@
 #include "core/document/federation_file.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 #include <vector>
@@ -80,8 +81,13 @@ class Parser {
         for (const FieldDef<Record>& field : fields) {
             (blank.*field.member).clear();
         }
-        table.assign(static_cast<size_t>(count), blank);
+        // Records are made as they are read: a short file that claims many
+        // records costs no more than its bytes. Every field takes a byte at
+        // least, so no more records than that can follow.
+        table.clear();
+        table.reserve(std::min(static_cast<size_t>(count), reader_.Remaining() / N + 1));
         for (int i = 0; i < count; ++i) {
+            Record& record = table.emplace_back(blank);
             for (const FieldDef<Record>& field : fields) {
                 const size_t at = reader_.Offset();
                 if (reader_.ReadItem(item) != FieldError::None) {
@@ -94,7 +100,7 @@ class Parser {
                                          std::to_string(i + 1) + ", field " + field.name +
                                          ", holds a stray double quote");
                 }
-                (table[static_cast<size_t>(i)].*field.member).assign(item);
+                (record.*field.member).assign(item);
             }
         }
         return Status::Ok();

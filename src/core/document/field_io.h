@@ -74,6 +74,7 @@ class FieldReader {
     // that holds a given offset. Finding the line scans the text, so it is
     // meant for error messages.
     size_t Offset() const { return pos_; }
+    size_t Remaining() const { return data_.size() - pos_; }
     size_t LineAt(size_t offset) const;
     // The number of the file's last line: the line end after it does not
     // start another.
