@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Tarrowby and runs every test: once in a
-# normal build and once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# normal build, once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then a short run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -16,3 +16,16 @@ cmake --build build -j "$jobs"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARROWBY_SANITIZE=ON -DTARROWBY_WERROR=ON
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ctest --output-on-failure -j "$jobs")
+
+# A short fuzzing run of each target from the committed seeds and the inputs
+# that once failed (clang's libFuzzer, with AddressSanitizer and UBSan). New
+# inputs it finds go to build-fuzz/corpus, never into the repository.
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTARROWBY_GUI=OFF -DTARROWBY_LIBFUZZER=ON -DTARROWBY_BENCHMARKS=OFF -DTARROWBY_WERROR=ON
+cmake --build build-fuzz -j "$jobs" --target federation_file_fuzz move_list_fuzz
+for target in federation_file_fuzz move_list_fuzz; do
+    mkdir -p "build-fuzz/corpus/$target"
+    "build-fuzz/fuzz/$target" -max_total_time=30 -print_final_stats=1 \
+        -dict="fuzz/$target.dict" -artifact_prefix="build-fuzz/$target-" \
+        "build-fuzz/corpus/$target" "fuzz/corpus/$target" "fuzz/regressions/$target"
+done
