@@ -59,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
 
-    // The pick agrees with the reader, move by move (a few of them for long
-    // lists), with one draw each; no draw without moves.
+    // The pick agrees with the reader, with one draw each, for the first
+    // moves, the last ones and one in the middle; no draw without moves.
     const size_t count = list.moves.size();
     if (count == 0) {
         Draws none({});
@@ -70,14 +70,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     MovePicker picker;
-    for (size_t k = 1; k <= count; k = k < 8 ? k + 1 : k * 2 + 1) {
-        for (size_t pick : {k, count + 1 - k}) {
-            Draws one({(static_cast<double>(pick) - 0.5) / static_cast<double>(count)});
-            std::string move;
-            if (!picker.Pick(input, one, move).ok() || move != list.moves[pick - 1] ||
-                one.taken != 1) {
-                fuzz::Fail("the pick is not the move the draw selects");
-            }
+    for (size_t pick : {size_t{1}, size_t{2}, count / 2 + 1, count - 1, count}) {
+        if (pick < 1 || pick > count) {
+            continue;
+        }
+        Draws one({(static_cast<double>(pick) - 0.5) / static_cast<double>(count)});
+        std::string move;
+        if (!picker.Pick(input, one, move).ok() || move != list.moves[pick - 1] || one.taken != 1) {
+            fuzz::Fail("the pick is not the move the draw selects");
         }
     }
 

@@ -1,0 +1,790 @@
+// Plays long random sequences of user actions against the real windows and
+// checks after every action what must always hold. A fixed set of seeds runs
+// with the tests; any number can be run from the command line:
+//
+//   stress_test --first-seed=1 --seeds=200 --actions=400
+//
+// A failure prints its seed and the actions that led to it, so
+// `--first-seed=SEED --seeds=1 --actions=N` plays it again.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <numeric>
+#include <random>
+#include <set>
+
+#include "core/document/federation_file.h"
+#include "core/document/field_io.h"
+#include "gui/main_window/frm_main.h"
+#include "gui/match/frm_one_on_one.h"
+#include "gui/movelists/frm_moves.h"
+#include "gui/roster/frm_edit.h"
+#include "gui/roster/frm_fed_options.h"
+#include "gui/roster/frm_titles.h"
+#include "gui/roster/frm_wrestler.h"
+#include "window_test.h"
+
+namespace tarrowby {
+namespace {
+
+struct Settings {
+    unsigned firstSeed = 1;
+    unsigned seeds = 24;
+    int actions = 300;
+    bool printActions = false;
+};
+
+Settings& TheSettings() {
+    static Settings settings;
+    return settings;
+}
+
+// A user's answers, drawn from the run's seeded generator.
+class RandomAnswers : public MessageBoxes {
+  public:
+    explicit RandomAnswers(std::mt19937& random) : random_(random) {}
+    MessageAnswer Show(QWidget*, const QString& text, const QString&, MessageButtons buttons,
+                       MessageIcon) override {
+        shown.push_back(text);
+        switch (buttons) {
+            case MessageButtons::Ok:
+                return MessageAnswer::Ok;
+            case MessageButtons::YesNo:
+                return random_() % 2 ? MessageAnswer::Yes : MessageAnswer::No;
+            case MessageButtons::YesNoCancel:
+                return std::array{MessageAnswer::Yes, MessageAnswer::No,
+                                  MessageAnswer::Cancel}[random_() % 3];
+        }
+        return MessageAnswer::Ok;
+    }
+    std::vector<QString> shown;
+
+  private:
+    std::mt19937& random_;
+};
+
+// A user picking files: one of a few names in the folder, or Cancel.
+class RandomFiles : public FileDialogs {
+  public:
+    RandomFiles(std::mt19937& random, std::string folder)
+        : random_(random), folder_(std::move(folder)) {}
+    std::optional<QString> Open(QWidget*, const FileDialogRequest& request) override {
+        return Pick(request);
+    }
+    std::optional<QString> Save(QWidget*, const FileDialogRequest& request) override {
+        return Pick(request);
+    }
+
+  private:
+    std::optional<QString> Pick(const FileDialogRequest& request) {
+        const bool moveList = request.filter.contains(QStringLiteral("tbm"));
+        const std::vector<const char*> names =
+            moveList ? std::vector<const char*>{"power.tbm", "flyer.tbm", "new.tbm"}
+                     : std::vector<const char*>{"start.tbf", "a.tbf", "b.tbf"};
+        const unsigned choice = random_() % (names.size() + 1);
+        if (choice == names.size()) {
+            return std::nullopt;
+        }
+        return QString::fromStdString(folder_ + "/" + names[choice]);
+    }
+
+    std::mt19937& random_;
+    std::string folder_;
+};
+
+// Draws from the run's seeded generator, so a seed plays the same matches.
+class SeededDraws : public RandomSource {
+  public:
+    explicit SeededDraws(std::mt19937& random) : random_(random) {}
+    double Draw() override { return static_cast<double>(random_() % 1000) / 1000.0; }
+
+  private:
+    std::mt19937& random_;
+};
+
+// The field each editor's control stores into, for checking what Ok kept.
+// The text boxes a user types into come first in each.
+const std::map<std::string, std::string WrestlerRecord::*> kWrestlerBoxes = {
+    {"txtName", &WrestlerRecord::Name},         {"txtTown", &WrestlerRecord::Town},
+    {"cmbAlign", &WrestlerRecord::Align},       {"txtIntro", &WrestlerRecord::Intro},
+    {"cmbManager", &WrestlerRecord::Manager},   {"cmbTitle", &WrestlerRecord::Title},
+    {"txtFinisher", &WrestlerRecord::Finisher}, {"cmbType", &WrestlerRecord::Type},
+    {"txtHeight", &WrestlerRecord::Height},     {"txtWeight", &WrestlerRecord::Weight},
+    {"txtWins", &WrestlerRecord::Wins},         {"txtLosses", &WrestlerRecord::Losses}};
+const std::map<std::string, std::string WrestlerRecord::*> kWrestlerOtherControls = {
+    {"Strength_Scroll", &WrestlerRecord::Strength},
+    {"Charisma_Scroll", &WrestlerRecord::Charisma},
+    {"txtMoveList", &WrestlerRecord::MoveList},
+    {"Label14", &WrestlerRecord::MoveListPath}};
+const std::map<std::string, std::string FederationRecord::*> kFedBoxes = {
+    {"txtName", &FederationRecord::Name},       {"txtInitials", &FederationRecord::Initials},
+    {"txtOwner", &FederationRecord::Owner},     {"txtWebpage", &FederationRecord::Webpage},
+    {"txtBGColor", &FederationRecord::BGColor}, {"txtTXTColor", &FederationRecord::TXTColor}};
+const std::map<std::string, std::string FederationRecord::*> kFedOtherControls = {
+    {"chkHeaders", &FederationRecord::Headers},
+    {"chkS_Results", &FederationRecord::S_Results},
+    {"chkF_Results", &FederationRecord::F_Results},
+    {"chkM_Ratings", &FederationRecord::M_Ratings}};
+
+// Whether Ok changed only fields whose controls the user touched.
+template <class Record, class Controls>
+bool OnlyTouchedChanged(const Record& before, const Record& after, const Controls& controls,
+                        const Controls& others, const std::set<std::string>& touched) {
+    for (const auto& field : FieldsOf<Record>()) {
+        bool mayChange = false;
+        for (const Controls* map : {&controls, &others}) {
+            for (const auto& [control, member] : *map) {
+                mayChange = mayChange || (member == field.member && touched.count(control));
+            }
+        }
+        if (!mayChange && after.*field.member != before.*field.member) {
+            return false;
+        }
+    }
+    return true;
+}
+
+class Session {
+  public:
+    explicit Session(unsigned seed)
+        : random_(seed),
+          messages_(random_),
+          dialogs_(random_, dir_.path()),
+          folder_(dir_.path()),
+          draws_(random_),
+          services_{messages_, dialogs_, folder_, draws_, codec_},
+          model_(codec_),
+          main_(model_, session_, services_) {
+        testing::WriteFile(dir_.File("power.tbm"), "Power\r\n#A slams #R!\r\n#A hits #R.\r\n");
+        testing::WriteFile(dir_.File("flyer.tbm"), "Flyer\r\n#A flies at #R\r\n");
+        // The user's federation: wrestlers with move lists (two of one name
+        // but for its case), a singles and a team title.
+        FederationDocument start;
+        for (const char* name : {"Al", "Bob", "Cy", "al"}) {
+            WrestlerRecord w;
+            w.Name = name;
+            w.MoveListPath = dir_.File(start.WrestlerCount() % 2 ? "flyer.tbm" : "power.tbm");
+            (void)start.AddWrestler(w);
+        }
+        (void)start.AddTitle({"World", "True", "False"});
+        (void)start.AddTitle({"Tag", "False", "True"});
+        (void)SaveFederationFile(start, dir_.File("start.tbf"));
+        (void)model_.Open(dir_.File("start.tbf"));
+        main_.show();
+    }
+
+    // Plays `count` actions; false, with the reason, at the first broken rule.
+    bool Play(int count, std::string& failure) {
+        for (int n = 1; n <= count; ++n) {
+            Act();
+            testing::DeleteClosedWindows();
+            QApplication::processEvents();
+            failure = Check();
+            if (!failure.empty()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    const std::vector<std::string>& Log() const { return log_; }
+    // How often each outcome happened, for the summary.
+    const std::map<std::string, int>& Tally() const { return tally_; }
+
+  private:
+    template <class W>
+    W* Find() const {
+        return main_.findChild<W*>();
+    }
+    unsigned Roll(unsigned n) { return random_() % n; }
+    void Note(std::string action) { log_.push_back(std::move(action)); }
+
+    // Something a user might type.
+    QString Text() {
+        switch (Roll(7)) {
+            case 0:
+                return QStringLiteral("Al");
+            case 1:
+                return QStringLiteral("Rock & Roll <b>");
+            case 2:
+                return QStringLiteral("say \"hi\"");  // refused by Ok
+            case 3:
+                return QStringLiteral("\u0141\u00F3d\u017A");  // refused by Ok
+            case 4:
+                return QString(3000 + static_cast<int>(Roll(3000)), QLatin1Char('x'));
+            case 5:
+                return QString::number(Roll(40));
+            default:
+                return QStringLiteral("Caf\u00E9 \u201Cquoted\u201D");
+        }
+    }
+
+    void Type(QWidget* window, const std::string& box, const QString& text) {
+        QWidget* widget = window->findChild<QWidget*>(QString::fromStdString(box));
+        if (!widget) {
+            return;
+        }
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            widget = combo->lineEdit();
+        }
+        auto* edit = qobject_cast<QLineEdit*>(widget);
+        if (!edit || !edit->isEnabled()) {
+            return;
+        }
+        Edits& edits = EditsIn(window);
+        edit->setFocus();
+        edit->selectAll();
+        if (text.size() > 100) {
+            edit->insert(text);  // a paste
+        } else {
+            testing::TypeText(edit, text);
+        }
+        edits.typed[box] = edit->text();
+        edits.touched.insert(box);
+    }
+
+    // What the user changed in each window still open.
+    struct Edits {
+        std::map<std::string, QString> typed;  // what each text box holds
+        std::set<std::string> touched;         // every control changed
+    };
+    Edits& EditsIn(QWidget* window) {
+        std::erase_if(edits_, [](const auto& entry) { return entry.first.isNull(); });
+        for (auto& [open, edits] : edits_) {
+            if (open == window) {
+                return edits;
+            }
+        }
+        return edits_.emplace_back(QPointer<QWidget>(window), Edits{}).second;
+    }
+
+    // Notes a control other than a text box the user changed.
+    void Touch(QWidget* window, const std::string& control) {
+        EditsIn(window).touched.insert(control);
+    }
+
+    void Click(QWidget* window, const char* button) {
+        if (auto* b = window->findChild<QPushButton*>(QString::fromLatin1(button))) {
+            b->click();
+        }
+    }
+
+    void SelectRow(frmEdit* roster) {
+        auto* list = roster->findChild<QListWidget*>(QStringLiteral("List1"));
+        if (list->count() > 0 && Roll(5) != 0) {
+            list->setCurrentRow(static_cast<int>(Roll(static_cast<unsigned>(list->count()))));
+        } else {
+            list->clearSelection();
+        }
+    }
+
+    void Act() {
+        const int wrestlers = model_.doc().WrestlerCount();
+        const int titles = model_.doc().TitleCount();
+        ActOnce();
+        if (model_.doc().WrestlerCount() < wrestlers || model_.doc().TitleCount() < titles) {
+            ++tally_["records removed"];
+        }
+    }
+
+    void ActOnce() {
+        frmEdit* roster = Find<frmEdit>();
+        QDialog* editor = Find<frmWrestler>();
+        if (!editor) {
+            editor = Find<frmTitles>();
+        }
+        if (!editor) {
+            editor = Find<frmFedOptions>();
+        }
+        // What users do most comes up most.
+        constexpr std::array<int, 15> kWeights = {6, 3, 12, 14, 4, 8, 3, 2, 6, 1, 2, 3, 4, 3, 2};
+        unsigned pick =
+            Roll(static_cast<unsigned>(std::accumulate(kWeights.begin(), kWeights.end(), 0)));
+        size_t action = 0;
+        while (pick >= static_cast<unsigned>(kWeights[action])) {
+            pick -= static_cast<unsigned>(kWeights[action++]);
+        }
+        switch (action) {
+            case 0:
+                Note("open the wrestler list");
+                testing::Trigger(&main_, "mnuFed_Wrestlers");
+                break;
+            case 1:
+                Note("open the title list");
+                testing::Trigger(&main_, "mnuFed_Titles");
+                break;
+            case 2:
+                if (roster) {
+                    const char* button =
+                        std::array{"cmdAdd", "cmdEdit", "cmdEdit", "cmdRemove", "cmdOk"}[Roll(5)];
+                    SelectRow(roster);
+                    Note(std::string("roster list: ") + button);
+                    Click(roster, button);
+                }
+                break;
+            case 3:
+                if (editor) {
+                    const std::map<std::string, int> boxes = BoxesOf(editor);
+                    auto box = boxes.begin();
+                    std::advance(box, Roll(static_cast<unsigned>(boxes.size())));
+                    if (Roll(3) == 0) {
+                        box = boxes.begin();  // the name, most often
+                        while (box->first != "txtName" && box->first != "txtTitle") {
+                            ++box;
+                        }
+                    }
+                    const QString text = Text();
+                    Note("type " + std::to_string(text.size()) + " characters into " + box->first);
+                    Type(editor, box->first, text);
+                }
+                break;
+            case 4:
+                if (auto* wrestler = Find<frmWrestler>()) {
+                    const std::string name = Roll(2) ? "Strength_Scroll" : "Charisma_Scroll";
+                    auto* bar = wrestler->findChild<QScrollBar*>(QString::fromStdString(name));
+                    const Qt::Key key =
+                        std::array{Qt::Key_Left, Qt::Key_Right, Qt::Key_End}[Roll(3)];
+                    Note("move a scroll bar");
+                    Touch(wrestler, name);
+                    bar->setFocus();
+                    QTest::keyClick(bar, key);
+                } else if (auto* title = Find<frmTitles>()) {
+                    Note("pick a title kind");
+                    // Picking one kind may clear the other.
+                    Touch(title, "Option1");
+                    Touch(title, "Option2");
+                    title
+                        ->findChild<QRadioButton*>(Roll(2) ? QStringLiteral("Option1")
+                                                           : QStringLiteral("Option2"))
+                        ->click();
+                } else if (auto* options = Find<frmFedOptions>()) {
+                    Note("tick a report option");
+                    QCheckBox* box = options->findChildren<QCheckBox*>()[static_cast<int>(Roll(4))];
+                    Touch(options, box->objectName().toStdString());
+                    if (box->objectName().contains(QStringLiteral("Results"))) {
+                        Touch(options, "chkS_Results");  // the pair moves together
+                        Touch(options, "chkF_Results");
+                    }
+                    box->click();
+                }
+                break;
+            case 5:
+                if (editor) {
+                    Finish(editor);
+                }
+                break;
+            case 6:
+                if (auto* wrestler = Find<frmWrestler>()) {
+                    Note("Browse for a move list");
+                    Touch(wrestler, "txtMoveList");
+                    Touch(wrestler, "Label14");
+                    Click(wrestler, "cmdBrowse");
+                }
+                break;
+            case 7:
+                Note("Fed Options");
+                testing::Trigger(&main_, "mnuFed_FedOptions");
+                break;
+            case 8:
+                BookMatch();
+                break;
+            case 9:
+                Note("New");
+                testing::Trigger(&main_, "mnuFile_New");
+                break;
+            case 10:
+                Note("Open");
+                testing::Trigger(&main_, "mnuFile_Open");
+                break;
+            case 11:
+                Save();
+                break;
+            case 12:
+                EditMoves();
+                break;
+            case 13:
+                if (editor) {
+                    Note("close an editor with Esc");
+                    QTest::keyClick(editor, Qt::Key_Escape);
+                }
+                break;
+            default:
+                if (roster) {
+                    Note("close the roster list");
+                    roster->close();
+                }
+                break;
+        }
+    }
+
+    static std::map<std::string, int> BoxesOf(QDialog* editor) {
+        std::map<std::string, int> boxes;
+        if (qobject_cast<frmWrestler*>(editor)) {
+            for (const auto& [box, field] : kWrestlerBoxes) {
+                boxes[box] = 0;
+            }
+        } else if (qobject_cast<frmTitles*>(editor)) {
+            boxes["txtTitle"] = 0;
+        } else {
+            for (const auto& [box, field] : kFedBoxes) {
+                boxes[box] = 0;
+            }
+        }
+        return boxes;
+    }
+
+    // Ok, Cancel or the close box; after an Ok that closed the editor,
+    // everything typed must be in its record.
+    void Finish(QDialog* editor) {
+        const unsigned how = Roll(3);
+        QPointer<QDialog> open(editor);
+        if (how == 0) {
+            Note("editor Ok");
+            // The record as it is just before the Ok.
+            std::optional<WrestlerRecord> wrestlerBefore;
+            std::optional<TitleRecord> titleBefore;
+            std::optional<FederationRecord> fedBefore;
+            const FederationDocument& doc = model_.doc();
+            if (auto* w = qobject_cast<frmWrestler*>(editor); w && w->Record()) {
+                if (auto at = doc.FindWrestler(*w->Record())) {
+                    wrestlerBefore = doc.Wrestler(*at);
+                }
+            } else if (auto* t = qobject_cast<frmTitles*>(editor); t && t->Record()) {
+                if (auto at = doc.FindTitle(*t->Record())) {
+                    titleBefore = doc.Title(*at);
+                }
+            } else if (qobject_cast<frmFedOptions*>(editor) && doc.CurrentFed()) {
+                fedBefore = *doc.CurrentFed();
+            }
+            const char* ok = qobject_cast<frmWrestler*>(editor) ? "cmdOK" : "Command1";
+            Click(editor, ok);
+            if (open && !open->isVisible()) {
+                const Edits& edits = EditsIn(editor);
+                ++tally_[edits.typed.count("txtName") || edits.typed.count("txtTitle")
+                             ? "names stored by Ok"
+                             : "other Oks stored"];
+                confirmed_ = Confirmed{};
+                confirmed_.done = true;
+                confirmed_.typed = edits.typed;
+                confirmed_.touched = edits.touched;
+                confirmed_.wrestlerBefore = wrestlerBefore;
+                confirmed_.titleBefore = titleBefore;
+                confirmed_.fedBefore = fedBefore;
+                if (auto* w = qobject_cast<frmWrestler*>(editor)) {
+                    confirmed_.wrestler = w->Record();
+                    confirmed_.kind = RecordKind::Wrestler;
+                } else if (auto* t = qobject_cast<frmTitles*>(editor)) {
+                    confirmed_.wrestler = t->Record();
+                    confirmed_.kind = RecordKind::Title;
+                } else {
+                    confirmed_.federation = true;
+                }
+            }
+        } else if (how == 1) {
+            Note("editor Cancel");
+            Click(editor, qobject_cast<frmWrestler*>(editor) ? "cmdCancel"
+                          : qobject_cast<frmTitles*>(editor) ? "cmdCancel"
+                                                             : "Command2");
+        } else {
+            Note("editor close box");
+            editor->close();
+        }
+    }
+
+    void BookMatch() {
+        Note("Book Card");
+        const FederationDocument before = model_.doc();
+        testing::Trigger(&main_, "mnuFed_BookCard");
+        auto* card = Find<frmOneOnOne>();
+        if (!card) {
+            return;
+        }
+        for (const char* box : {"cmbWres1", "cmbWres2"}) {
+            auto* combo = card->findChild<QComboBox*>(QString::fromLatin1(box));
+            combo->setCurrentIndex(static_cast<int>(Roll(static_cast<unsigned>(combo->count()))));
+        }
+        card->findChild<QLineEdit*>(QStringLiteral("txtMoves"))
+            ->setText(QString::number(1 + Roll(3)));
+        card->findChild<QComboBox*>(QStringLiteral("cmbWinner"))
+            ->setCurrentIndex(static_cast<int>(Roll(3)));
+        const size_t messages = messages_.shown.size();
+        Click(card, Roll(4) ? "Command1" : "Command2");
+        if (messages_.shown.size() > messages &&
+            messages_.shown.back() == QStringLiteral("Match Complete!!!")) {
+            match_ = before;
+            ++tally_["matches played"];
+        }
+    }
+
+    void Save() {
+        Note("Save");
+        testing::Trigger(&main_, "mnuFile_Save");
+        if (!model_.doc().Modified && !model_.doc().FedPath.empty()) {
+            saved_ = model_.doc().FedPath;
+            ++tally_["saves"];
+        }
+    }
+
+    void EditMoves() {
+        frmMoves* moves = Find<frmMoves>();
+        if (!moves) {
+            Note("Database > Moves");
+            testing::Trigger(&main_, "mnuDatabase_Moves");
+            return;
+        }
+        switch (Roll(4)) {
+            case 0:
+                Note("move list: add a move");
+                Type(moves, "txtMove",
+                     Roll(2) ? QStringLiteral("#A rolls #R\n#R flips #A") : Text());
+                Click(moves, "cmdAdd");
+                break;
+            case 1:
+                Note("move list: remove");
+                moves->findChild<QListWidget*>()->setCurrentRow(0);
+                Click(moves, "cmdRemove");
+                break;
+            case 2:
+                Note("move list: save");
+                Click(moves, "cmdSave");
+                break;
+            default:
+                Note("move list: cancel");
+                Click(moves, "cmdCancel");
+                break;
+        }
+    }
+
+    // The rules that must hold after every action; the first broken one.
+    std::string Check() {
+        const FederationDocument& doc = model_.doc();
+        // The model's sorted names are the table's.
+        if (model_.SortedWrestlers().Names().size() != doc.WrestlerCount() ||
+            model_.SortedTitles().Names().size() != doc.TitleCount()) {
+            return "the sorted names and the tables disagree in count";
+        }
+        // An open editor's record is still there.
+        std::optional<std::pair<RecordKind, RecordId>> editing;
+        if (auto* w = Find<frmWrestler>(); w && w->Record()) {
+            if (!doc.FindWrestler(*w->Record())) {
+                return "the wrestler editor's record has gone";
+            }
+            editing = std::pair{RecordKind::Wrestler, *w->Record()};
+        }
+        if (auto* t = Find<frmTitles>(); t && t->Record()) {
+            if (!doc.FindTitle(*t->Record())) {
+                return "the title editor's record has gone";
+            }
+            editing = std::pair{RecordKind::Title, *t->Record()};
+        }
+        // The roster list shows exactly the document's names, in order, but
+        // for the record an open editor has taken out.
+        if (frmEdit* roster = Find<frmEdit>()) {
+            const bool wrestlers = roster->Kind() == RecordKind::Wrestler;
+            QStringList expected;
+            const std::vector<std::uint32_t>& sorted = wrestlers
+                                                           ? model_.SortedWrestlers().Positions()
+                                                           : model_.SortedTitles().Positions();
+            for (size_t row = 0; row < sorted.size(); ++row) {
+                const Position at = static_cast<Position>(sorted[row]) + 1;
+                const RecordId id = wrestlers ? doc.WrestlerId(at) : doc.TitleId(at);
+                if (!editing || editing->first != roster->Kind() || editing->second != id) {
+                    expected << codec_.ToDisplay(wrestlers ? doc.Wrestler(at).Name
+                                                           : doc.Title(at).Title);
+                }
+            }
+            if (testing::Child<QListWidget>(roster, "List1")->count() != expected.size()) {
+                return "the roster list shows a different number of names";
+            }
+            for (int i = 0; i < expected.size(); ++i) {
+                if (testing::Child<QListWidget>(roster, "List1")->item(i)->text() != expected[i]) {
+                    return "the roster list shows other names than the document";
+                }
+            }
+        }
+        // What an Ok confirmed is in the record.
+        if (confirmed_.done) {
+            confirmed_.done = false;
+            if (confirmed_.federation) {
+                const FederationRecord* fed = doc.CurrentFed();
+                if (fed && confirmed_.fedBefore &&
+                    !OnlyTouchedChanged(*confirmed_.fedBefore, *fed, kFedBoxes, kFedOtherControls,
+                                        confirmed_.touched)) {
+                    return "a federation option the user did not touch changed";
+                }
+                for (const auto& [box, text] : confirmed_.typed) {
+                    if (!fed || codec_.ToDisplay(fed->*kFedBoxes.at(box)) != text) {
+                        return "a federation option the user confirmed was lost";
+                    }
+                }
+            } else if (confirmed_.wrestler && confirmed_.kind == RecordKind::Wrestler) {
+                const auto at = doc.FindWrestler(*confirmed_.wrestler);
+                if (at && confirmed_.wrestlerBefore &&
+                    !OnlyTouchedChanged(*confirmed_.wrestlerBefore, doc.Wrestler(*at),
+                                        kWrestlerBoxes, kWrestlerOtherControls,
+                                        confirmed_.touched)) {
+                    return "a wrestler field the user did not touch changed";
+                }
+                for (const auto& [box, text] : confirmed_.typed) {
+                    if (!at ||
+                        codec_.ToDisplay(doc.Wrestler(*at).*kWrestlerBoxes.at(box)) != text) {
+                        return "a wrestler field the user confirmed was lost (" + box + ")";
+                    }
+                }
+            } else if (confirmed_.wrestler) {
+                const auto at = doc.FindTitle(*confirmed_.wrestler);
+                const std::map<std::string, std::string TitleRecord::*> boxes = {
+                    {"txtTitle", &TitleRecord::Title}};
+                const std::map<std::string, std::string TitleRecord::*> others = {
+                    {"Option1", &TitleRecord::Singles}, {"Option2", &TitleRecord::Team}};
+                if (at && confirmed_.titleBefore &&
+                    !OnlyTouchedChanged(*confirmed_.titleBefore, doc.Title(*at), boxes, others,
+                                        confirmed_.touched)) {
+                    return "a title field the user did not touch changed";
+                }
+                for (const auto& [box, text] : confirmed_.typed) {
+                    if (!at || codec_.ToDisplay(doc.Title(*at).Title) != text) {
+                        return "a title name the user confirmed was lost";
+                    }
+                }
+            }
+        }
+        // A match adds one win and one loss, nothing else.
+        if (match_) {
+            int before = 0;
+            int after = 0;
+            for (const WrestlerRecord& w : match_->Wrestlers()) {
+                int wins = 0;
+                int losses = 0;
+                before += ParseCount(w.Wins, wins) ? wins : 0;
+                before += ParseCount(w.Losses, losses) ? losses : 0;
+            }
+            for (const WrestlerRecord& w : doc.Wrestlers()) {
+                int wins = 0;
+                int losses = 0;
+                after += ParseCount(w.Wins, wins) ? wins : 0;
+                after += ParseCount(w.Losses, losses) ? losses : 0;
+            }
+            match_.reset();
+            if (after != before + 2) {
+                return "a match did not add exactly one win and one loss";
+            }
+        }
+        // A saved file loads back the same.
+        if (saved_) {
+            FederationDocument back;
+            const Status status = LoadFederationFile(back, *saved_);
+            saved_.reset();
+            if (!status.ok() || back.Feds() != doc.Feds() || back.Wrestlers() != doc.Wrestlers() ||
+                back.Titles() != doc.Titles()) {
+                return "a saved file does not load back the same";
+            }
+        }
+        return {};
+    }
+
+    struct Confirmed {
+        bool done = false;
+        std::map<std::string, QString> typed;
+        std::optional<RecordId> wrestler;  // the record an editor's Ok stored
+        RecordKind kind = RecordKind::Wrestler;
+        bool federation = false;
+        std::set<std::string> touched;
+        std::optional<WrestlerRecord> wrestlerBefore;
+        std::optional<TitleRecord> titleBefore;
+        std::optional<FederationRecord> fedBefore;
+    };
+
+    std::mt19937 random_;
+    testing::TempDir dir_;
+    RandomAnswers messages_;
+    RandomFiles dialogs_;
+    FixedFolder folder_;
+    SeededDraws draws_;
+    Cp1252Codec codec_;
+    Services services_;
+    DocumentModel model_;
+    EditSession session_;
+    frmMain main_;
+    std::vector<std::string> log_;
+    std::map<std::string, int> tally_;
+    std::vector<std::pair<QPointer<QWidget>, Edits>> edits_;
+    Confirmed confirmed_;
+    std::optional<FederationDocument> match_;
+    std::optional<std::string> saved_;
+};
+
+TEST(Stress, RandomUserActionsKeepTheRules) {
+    const Settings& settings = TheSettings();
+    std::map<std::string, int> tally;
+    for (unsigned seed = settings.firstSeed; seed < settings.firstSeed + settings.seeds; ++seed) {
+        Session session(seed);
+        std::string failure;
+        if (!session.Play(settings.actions, failure)) {
+            std::string actions;
+            for (size_t n = 0; n < session.Log().size(); ++n) {
+                actions += "  " + std::to_string(n + 1) + ". " + session.Log()[n] + "\n";
+            }
+            ADD_FAILURE() << "seed " << seed << ": " << failure << " after " << session.Log().size()
+                          << " actions:\n"
+                          << actions << "replay: --first-seed=" << seed
+                          << " --seeds=1 --actions=" << session.Log().size();
+        }
+        if (settings.printActions) {
+            for (const std::string& action : session.Log()) {
+                std::printf("%u %s\n", seed, action.c_str());
+            }
+        }
+        for (const auto& [what, count] : session.Tally()) {
+            tally[what] += count;
+        }
+        testing::DeleteClosedWindows();
+    }
+    std::string summary;
+    for (const auto& [what, count] : tally) {
+        summary += " " + what + ": " + std::to_string(count) + ";";
+    }
+    std::printf("%u seeds of %d actions;%s\n", settings.seeds, settings.actions, summary.c_str());
+}
+
+}  // namespace
+}  // namespace tarrowby
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    tarrowby::Settings& settings = tarrowby::TheSettings();
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](const char* name) -> const char* {
+            const size_t n = std::strlen(name);
+            return arg.compare(0, n, name) == 0 ? arg.c_str() + n : nullptr;
+        };
+        if (const char* v = value("--first-seed=")) {
+            settings.firstSeed = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
+        } else if (const char* v = value("--seeds=")) {
+            settings.seeds = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
+        } else if (const char* v = value("--actions=")) {
+            settings.actions = std::atoi(v);
+        } else if (arg == "--print-actions") {
+            settings.printActions = true;
+        }
+    }
+    return RUN_ALL_TESTS();
+}
