@@ -33,6 +33,14 @@ struct Federation {
     }
 };
 
+// The four sizes every table of the README shows.
+void AtEverySize(benchmark::internal::Benchmark* benchmark) {
+    for (int count : {1000, 4000, 16000, kMaxCount}) {
+        benchmark->Arg(count);
+    }
+    benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+}
+
 Federation& OfSize(int count) {
     static std::map<int, std::unique_ptr<Federation>> made;
     auto& federation = made[count];
@@ -67,14 +75,7 @@ void BM_Load(benchmark::State& state) {
     state.counters["memory_ratio"] = static_cast<double>(held) / static_cast<double>(size);
     state.counters["file_mb"] = static_cast<double>(size) / (1 << 20);
 }
-BENCHMARK(BM_Load)
-    ->Arg(1000)
-    ->Arg(4000)
-    ->Arg(16000)
-    ->Arg(kMaxCount)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+BENCHMARK(BM_Load)->Apply(AtEverySize);
 
 void BM_Save(benchmark::State& state) {
     Federation& federation = OfSize(static_cast<int>(state.range(0)));
@@ -91,14 +92,7 @@ void BM_Save(benchmark::State& state) {
             }
         });
 }
-BENCHMARK(BM_Save)
-    ->Arg(1000)
-    ->Arg(4000)
-    ->Arg(16000)
-    ->Arg(kMaxCount)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+BENCHMARK(BM_Save)->Apply(AtEverySize);
 
 // The formatting alone, which the disk flush of a save would hide.
 void BM_Format(benchmark::State& state) {
@@ -118,14 +112,7 @@ void BM_Format(benchmark::State& state) {
             benchmark::DoNotOptimize(bytes.data());
         });
 }
-BENCHMARK(BM_Format)
-    ->Arg(1000)
-    ->Arg(4000)
-    ->Arg(16000)
-    ->Arg(kMaxCount)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+BENCHMARK(BM_Format)->Apply(AtEverySize);
 
 // Opening a second file over a loaded one: the most the heap holds at once,
 // beside the old document, the new one and one file's bytes.

@@ -22,17 +22,10 @@ namespace {
 using ::tarrowby::testing::Child;
 using ::tarrowby::testing::DeleteClosedWindows;
 using ::tarrowby::testing::Fixture;
+using ::tarrowby::testing::Items;
 using ::tarrowby::testing::ReadFile;
 using ::tarrowby::testing::World;
 using ::tarrowby::testing::WriteFile;
-
-QStringList Items(QComboBox* box) {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i) {
-        items << box->itemText(i);
-    }
-    return items;
-}
 
 class MatchCardTest : public ::testing::Test {
   protected:

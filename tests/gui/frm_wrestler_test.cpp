@@ -13,16 +13,9 @@ namespace tarrowby {
 namespace {
 
 using ::tarrowby::testing::Child;
+using ::tarrowby::testing::Items;
 using ::tarrowby::testing::RosterTest;
 using ::tarrowby::testing::WriteFile;
-
-QStringList Items(QComboBox* box) {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i) {
-        items << box->itemText(i);
-    }
-    return items;
-}
 
 class WrestlerEditorTest : public RosterTest {
   protected:

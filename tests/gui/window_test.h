@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
@@ -135,6 +136,15 @@ W* Child(const QObject* parent, const QString& name) {
 template <class W>
 W* Child(const QObject* parent, const char* name) {
     return Child<W>(parent, QString::fromUtf8(name));
+}
+
+// The entries of a combo box, in order.
+inline QStringList Items(const QComboBox* box) {
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i) {
+        items << box->itemText(i);
+    }
+    return items;
 }
 
 // Runs a window's menu item, as choosing it does.

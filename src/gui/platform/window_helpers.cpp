@@ -14,46 +14,30 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <functional>
 #include <limits>
 
 namespace tarrowby {
 namespace {
 
-class SelectAllFilter : public QObject {
+// Runs `then` on a line edit just after it gets the focus, once the focus
+// event (and a mouse click that came with it) is done with the edit.
+class AfterFocusIn : public QObject {
   public:
-    using QObject::QObject;
+    AfterFocusIn(QLineEdit* edit, std::function<void(QLineEdit*)> then)
+        : QObject(edit), then_(std::move(then)) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::FocusIn) {
             auto* edit = static_cast<QLineEdit*>(watched);
-            // After the event, so a mouse click does not undo the selection.
-            QTimer::singleShot(0, edit, [edit] {
-                const int length = static_cast<int>(edit->text().size());
-                edit->setCursorPosition(length);
-                edit->cursorBackward(true, length);
-            });
+            QTimer::singleShot(0, edit, [edit, then = then_] { then(edit); });
         }
         return false;
     }
-};
 
-class KeepCaretFilter : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) {
-            auto* edit = static_cast<QLineEdit*>(watched);
-            const int caret = edit->cursorPosition();
-            QTimer::singleShot(0, edit, [edit, caret] {
-                edit->deselect();
-                edit->setCursorPosition(caret);
-            });
-        }
-        return false;
-    }
+  private:
+    std::function<void(QLineEdit*)> then_;
 };
 
 void MoveToCentre(QWidget* window) {
@@ -97,11 +81,20 @@ void CenterOnScreen(QWidget* window) {
 }
 
 void SelectAllOnFocus(QLineEdit* edit) {
-    edit->installEventFilter(new SelectAllFilter(edit));
+    edit->installEventFilter(new AfterFocusIn(edit, [](QLineEdit* e) {
+        const int length = static_cast<int>(e->text().size());
+        e->setCursorPosition(length);
+        e->cursorBackward(true, length);
+    }));
 }
 
 void KeepCaretOnFocus(QLineEdit* edit) {
-    edit->installEventFilter(new KeepCaretFilter(edit));
+    // Where the caret was before Qt's own selection on Tab.
+    edit->installEventFilter(new AfterFocusIn(edit, [](QLineEdit* e) {
+        const int caret = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+        e->deselect();
+        e->setCursorPosition(caret);
+    }));
 }
 
 void ApplyLook(QWidget* window) {

@@ -209,23 +209,30 @@ void frmEdit::Add() {
     editors_.OpenFromSession();
 }
 
+std::optional<std::string> frmEdit::SelectedName() const {
+    const QListWidgetItem* item = List1_->currentItem();
+    if (!item || !item->isSelected()) {
+        return std::nullopt;
+    }
+    return NameAt(static_cast<size_t>(List1_->row(item)));
+}
+
+std::optional<Position> frmEdit::FirstNamed(const std::string& name) const {
+    const FederationDocument& doc = model_.doc();
+    return kind_ == RecordKind::Wrestler ? doc.FindWrestlerByName(name) : doc.FindTitleByName(name);
+}
+
 void frmEdit::Edit() {
     if (EditorInTheWay()) {
         return;
     }
-    const QListWidgetItem* item = List1_->currentItem();
-    if (!item || !item->isSelected()) {
-        return;
-    }
-    const std::string name = NameAt(static_cast<size_t>(List1_->row(item)));
-    // The first record with the selected name, as every lookup by name.
-    const FederationDocument& doc = model_.doc();
-    const bool wrestlers = kind_ == RecordKind::Wrestler;
-    std::optional<Position> at =
-        wrestlers ? doc.FindWrestlerByName(name) : doc.FindTitleByName(name);
+    const std::optional<std::string> name = SelectedName();
+    const std::optional<Position> at = name ? FirstNamed(*name) : std::nullopt;
     if (!at) {
         return;
     }
+    const FederationDocument& doc = model_.doc();
+    const bool wrestlers = kind_ == RecordKind::Wrestler;
     const RecordId id = wrestlers ? doc.WrestlerId(*at) : doc.TitleId(*at);
     session_.RosterKind = wrestlers ? "Wrestlers" : "Titles";
     session_.EditMode = "edit";
@@ -240,22 +247,19 @@ void frmEdit::Remove() {
     if (EditorInTheWay()) {
         return;
     }
-    const QListWidgetItem* item = List1_->currentItem();
-    if (!item || !item->isSelected()) {
+    const std::optional<std::string> name = SelectedName();
+    if (!name) {
         return;
     }
-    const std::string name = NameAt(static_cast<size_t>(List1_->row(item)));
     const bool wrestlers = kind_ == RecordKind::Wrestler;
     const MessageAnswer answer = services_.messages.Show(
-        this, QStringLiteral("Delete %1?").arg(ExcerptOf(services_.codec.ToDisplay(name))),
+        this, QStringLiteral("Delete %1?").arg(ExcerptOf(services_.codec.ToDisplay(*name))),
         wrestlers ? QStringLiteral("Delete Wrestler") : QStringLiteral("Delete Title"),
         MessageButtons::YesNo, MessageIcon::Exclamation);
     if (answer != MessageAnswer::Yes) {
         return;
     }
-    const FederationDocument& doc = model_.doc();
-    if (std::optional<Position> at =
-            wrestlers ? doc.FindWrestlerByName(name) : doc.FindTitleByName(name)) {
+    if (std::optional<Position> at = FirstNamed(*name)) {
         model_.Remove(kind_, *at);
     }
 }

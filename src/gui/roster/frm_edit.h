@@ -42,6 +42,10 @@ class frmEdit : public QDialog {
     void Insert(RecordId id, const std::string& name);
     // The stored name of the record at a row of the list.
     const std::string& NameAt(size_t row) const;
+    // The name of the selected entry; nothing when none is selected.
+    std::optional<std::string> SelectedName() const;
+    // The first record with that name, as every lookup by name finds it.
+    std::optional<Position> FirstNamed(const std::string& name) const;
     void TakeOut(RecordId id);
     std::optional<int> RowOf(RecordId id) const;
     // The document's name for a record of this list's kind.
