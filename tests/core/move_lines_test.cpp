@@ -83,8 +83,13 @@ TEST_P(EveryMethod, FindsTheSameMovesAsAPlainReading) {
         }
         for (bool styleFirst : {true, false}) {
             lines.Scan(bytes, styleFirst, GetParam());
-            ASSERT_EQ(Moves(lines), ReferenceMoves(bytes, styleFirst))
+            const std::vector<std::string> reference = ReferenceMoves(bytes, styleFirst);
+            ASSERT_EQ(Moves(lines), reference)
                 << "round " << round << ", style first " << styleFirst;
+            std::vector<std::string> walked;
+            ForEachMove(bytes, styleFirst,
+                        [&](std::string_view move) { walked.emplace_back(move); });
+            ASSERT_EQ(walked, reference) << "round " << round << ", the plain walk";
             EXPECT_EQ(lines.Move(0), "");
             EXPECT_EQ(lines.Move(lines.Count() + 1), "");
         }

@@ -12,11 +12,35 @@ namespace tarrowby {
 // typed into the editor.
 bool IsBlankLine(std::string_view line);
 
+// Calls `move` with each move of `bytes` in order, by a plain walk from line
+// to line: the way to read a whole list. With `styleFirst` false every line
+// may be a move.
+template <class OnMove>
+void ForEachMove(std::string_view bytes, bool styleFirst, OnMove move) {
+    bool first = styleFirst;
+    for (size_t start = 0; start < bytes.size();) {
+        size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            end = bytes.size();
+        }
+        const std::string_view line = bytes.substr(start, end - start);
+        if (!first && !IsBlankLine(line)) {
+            move(line);
+        }
+        first = false;
+        if (end == bytes.size()) {
+            break;
+        }
+        start =
+            end + (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1);
+    }
+}
+
 // The moves of a move list's bytes: every line after the first (the style)
 // that is not blank, lines ending in CR LF, LF or a lone CR.
 //
-// A match reads the attacker's list afresh for every move, so finding the
-// moves must cost little more than reading the file: the bytes are scanned
+// A match reads the attacker's list afresh for every move and wants one of
+// them, so finding it must cost little more than reading the file: the bytes are scanned
 // 64 at a time with vector instructions, counting line starts by their bit
 // masks, with no work per line except for the rare line that starts with an
 // invisible byte. Only a count per 64-byte block is kept; a move's text is

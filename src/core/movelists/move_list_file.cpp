@@ -35,25 +35,15 @@ MoveListError ErrorOf(const ReadResult& read) {
 }  // namespace
 
 std::vector<std::string> MovesIn(std::string_view text) {
-    MoveLines lines;
-    lines.Scan(text, false);
     std::vector<std::string> moves;
-    moves.reserve(lines.Count());
-    for (size_t k = 1; k <= lines.Count(); ++k) {
-        moves.emplace_back(lines.Move(k));
-    }
+    ForEachMove(text, false, [&](std::string_view move) { moves.emplace_back(move); });
     return moves;
 }
 
 MoveList ParseMoveList(std::string_view bytes) {
     MoveList list;
     list.style.assign(bytes.substr(0, bytes.find_first_of("\r\n")));
-    MoveLines lines;
-    lines.Scan(bytes);
-    list.moves.reserve(lines.Count());
-    for (size_t k = 1; k <= lines.Count(); ++k) {
-        list.moves.emplace_back(lines.Move(k));
-    }
+    ForEachMove(bytes, true, [&](std::string_view move) { list.moves.emplace_back(move); });
     return list;
 }
 
