@@ -1,9 +1,9 @@
 #pragma once
 
-#include "gui/platform/file_dialogs.h"
-#include "gui/platform/message_boxes.h"
 #include "core/platform/program_folder.h"
 #include "core/platform/random_source.h"
+#include "gui/platform/file_dialogs.h"
+#include "gui/platform/message_boxes.h"
 #include "gui/platform/text_codec.h"
 
 namespace tarrowby {
