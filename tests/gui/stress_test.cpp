@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -770,20 +772,42 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     tarrowby::Settings& settings = tarrowby::TheSettings();
+    // A whole number, or nothing: a typo must not quietly run the default seeds.
+    auto number = [](const char* text, unsigned long& out) {
+        char* end = nullptr;
+        errno = 0;
+        out = std::strtoul(text, &end, 10);
+        return *text >= '0' && *text <= '9' && *end == '\0' && errno == 0 && out <= 1000000000UL;
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](const char* name) -> const char* {
             const size_t n = std::strlen(name);
             return arg.compare(0, n, name) == 0 ? arg.c_str() + n : nullptr;
         };
+        unsigned long n = 0;
+        bool ok = true;
         if (const char* v = value("--first-seed=")) {
-            settings.firstSeed = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
+            ok = number(v, n);
+            settings.firstSeed = static_cast<unsigned>(n);
         } else if (const char* v = value("--seeds=")) {
-            settings.seeds = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
+            ok = number(v, n);
+            settings.seeds = static_cast<unsigned>(n);
         } else if (const char* v = value("--actions=")) {
-            settings.actions = std::atoi(v);
+            ok = number(v, n);
+            settings.actions = static_cast<int>(n);
         } else if (arg == "--print-actions") {
             settings.printActions = true;
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            std::fprintf(stderr,
+                         "stress_test: cannot use \"%s\"\n"
+                         "usage: stress_test [--first-seed=N] [--seeds=N] [--actions=N] "
+                         "[--print-actions] [gtest flags]\n",
+                         arg.c_str());
+            return 2;
         }
     }
     return RUN_ALL_TESTS();
