@@ -15,12 +15,13 @@
 #include "core/platform/file_system.h"
 #include "heap_counter.h"
 #include "realistic.h"
+#include "scratch_files.h"
 
 namespace tarrowby {
 namespace {
 
 struct Federation {
-    bench::BenchFolder folder;
+    testing::TempDir folder;
     std::string path;
     std::string bytes;
     FederationDocument doc;
@@ -118,7 +119,7 @@ BENCHMARK(BM_Format)->Apply(AtEverySize);
 // beside the old document, the new one and one file's bytes.
 void BM_OpenOverAnother(benchmark::State& state) {
     Federation& first = OfSize(kMaxCount);
-    bench::BenchFolder folder;
+    testing::TempDir folder;
     const std::string second = folder.File("second.tbf");
     std::string bytes;
     (void)FormatFederationFile(bench::RealisticFederation(kMaxCount, 2), bytes);

@@ -11,6 +11,7 @@
 #include "core/match/match_report.h"
 #include "core/platform/file_system.h"
 #include "realistic.h"
+#include "scratch_files.h"
 
 namespace tarrowby {
 namespace {
@@ -29,7 +30,7 @@ void ReadOnce(const std::string& path, std::string& buffer) {
 
 void BM_Match(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
-    bench::BenchFolder folder;
+    testing::TempDir folder;
     const std::string list = folder.File("power.tbm");
     const std::string listBytes = bench::RealisticMoveList(lines);
     if (!WriteFileAtomically(list, listBytes).ok()) {

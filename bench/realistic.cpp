@@ -1,9 +1,6 @@
 #include "realistic.h"
 
-#include <stdlib.h>
-
 #include <array>
-#include <filesystem>
 #include <random>
 #include <stdexcept>
 
@@ -116,19 +113,6 @@ std::string RealisticMoveList(int lines, unsigned seed) {
         bytes += "\r\n";
     }
     return bytes;
-}
-
-BenchFolder::BenchFolder() {
-    std::string pattern = "/tmp/tarrowby-bench-XXXXXX";
-    if (!::mkdtemp(pattern.data())) {
-        throw std::runtime_error("cannot create a folder for the benchmark");
-    }
-    path_ = pattern;
-}
-
-BenchFolder::~BenchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
 }
 
 }  // namespace tarrowby::bench

@@ -16,18 +16,4 @@ FederationDocument RealisticFederation(int count, unsigned seed = 1);
 // A move list file of a style line and `lines` moves.
 std::string RealisticMoveList(int lines, unsigned seed = 1);
 
-// A folder under /tmp, removed with its files when the object goes.
-class BenchFolder {
-  public:
-    BenchFolder();
-    ~BenchFolder();
-    BenchFolder(const BenchFolder&) = delete;
-    BenchFolder& operator=(const BenchFolder&) = delete;
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-};
-
 }  // namespace tarrowby::bench

@@ -14,6 +14,7 @@
 #include "gui/roster/frm_wrestler.h"
 #include "gui/roster/roster_editors.h"
 #include "realistic.h"
+#include "scratch_files.h"
 
 namespace tarrowby {
 namespace {
@@ -35,7 +36,7 @@ class NoDialogs : public FileDialogs {
 // The largest federation, loaded the way Open loads it, and everything a
 // window needs.
 struct LargestRoster {
-    bench::BenchFolder folder;
+    testing::TempDir folder;
     NoMessages messages;
     NoDialogs dialogs;
     FixedFolder programFolder{folder.path()};

@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const fuzz::ScratchFolder folder;
     folder.Remove({"saved.tbf"});  // the last input's; the new input replaces its own
     const std::string input = folder.File("input.tbf");
-    fuzz::WritePlainly(input, std::string(reinterpret_cast<const char*>(data), size));
+    testing::WriteFile(input, std::string(reinterpret_cast<const char*>(data), size));
 
     FederationDocument doc = Earlier();
     const FederationDocument before = doc;
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!SaveFederationFile(doc, saved).ok()) {
         fuzz::Fail("a loaded document cannot be saved");
     }
-    if (fuzz::ReadPlainly(saved) != formatted) {
+    if (testing::ReadFile(saved) != formatted) {
         fuzz::Fail("the saved bytes are not what the writer formats");
     }
     FederationDocument again;

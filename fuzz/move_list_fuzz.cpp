@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     folder.Remove({"saved.tbm"});  // the last input's; the new input replaces its own
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const std::string input = folder.File("input.tbm");
-    fuzz::WritePlainly(input, bytes);
+    testing::WriteFile(input, bytes);
 
     MoveList list;
     if (!ReadMoveList(input, list).ok()) {

@@ -5,26 +5,10 @@
 #include <string>
 
 #include "core/platform/random_source.h"
+#include "scratch_files.h"
 
 namespace tarrowby::testing {
 
-// A fresh folder that is removed with everything in it when the object goes.
-class TempDir {
-  public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::string& path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-  private:
-    std::string path_;
-};
-
-std::string ReadFile(const std::string& path);
-void WriteFile(const std::string& path, const std::string& bytes);
 std::string Fixture(const std::string& name);  // the fixture's bytes
 std::string FixturePath(const std::string& name);
 // The fixture's bytes with every "@DIR@" replaced by `folder`.
