@@ -53,6 +53,7 @@ class SortedOrder {
     }
 
     const std::vector<std::uint32_t>& Positions() const { return positions_; }
+    std::string Record::*Key() const { return key_; }
 
   private:
     size_t Take(size_t p) {

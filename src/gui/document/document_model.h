@@ -22,25 +22,25 @@ enum class RecordKind { Wrestler, Title };
 template <class Record>
 class SortedRoster {
   public:
-    explicit SortedRoster(std::string Record::*key) : order_(key), key_(key) {}
+    explicit SortedRoster(std::string Record::*key) : order_(key) {}
 
     void Reset(const std::vector<Record>& table, const TextCodec& codec) {
         order_.Reset(table);
         names_.clear();
         names_.reserve(static_cast<qsizetype>(table.size()));
         for (std::uint32_t p : order_.Positions()) {
-            names_ << codec.ToDisplay(table[p].*key_);
+            names_ << codec.ToDisplay(KeyOf(table[p]));
         }
     }
     void Added(const std::vector<Record>& table, const TextCodec& codec) {
         const size_t place = order_.Added(table);
-        names_.insert(static_cast<qsizetype>(place), codec.ToDisplay(table.back().*key_));
+        names_.insert(static_cast<qsizetype>(place), codec.ToDisplay(KeyOf(table.back())));
     }
     void Removed(size_t p) { names_.removeAt(static_cast<qsizetype>(order_.Removed(p))); }
     void Renamed(const std::vector<Record>& table, size_t p, const TextCodec& codec) {
         const auto [from, to] = order_.Renamed(table, p);
         names_.removeAt(static_cast<qsizetype>(from));
-        names_.insert(static_cast<qsizetype>(to), codec.ToDisplay(table[p].*key_));
+        names_.insert(static_cast<qsizetype>(to), codec.ToDisplay(KeyOf(table[p])));
     }
 
     // Positions from 0, and the names shown, in sorted order.
@@ -48,8 +48,9 @@ class SortedRoster {
     const QStringList& Names() const { return names_; }
 
   private:
+    const std::string& KeyOf(const Record& record) const { return record.*order_.Key(); }
+
     SortedOrder<Record> order_;
-    std::string Record::*key_;
     QStringList names_;
 };
 

@@ -208,10 +208,11 @@ void frmWrestler::Build() {
 void frmWrestler::FillTitles() {
     // The singles titles and "None", in the order of every sorted list.
     const std::string none = "None";
+    const auto& sorted = model_.SortedTitles();
     QStringList entries;
     bool noneIn = false;
-    for (std::uint32_t p : model_.SortedTitles().Positions()) {
-        const TitleRecord& title = model_.doc().Titles()[p];
+    for (size_t i = 0; i < sorted.Positions().size(); ++i) {
+        const TitleRecord& title = model_.doc().Titles()[sorted.Positions()[i]];
         if (title.Singles != "True") {
             continue;
         }
@@ -219,7 +220,7 @@ void frmWrestler::FillTitles() {
             entries << QStringLiteral("None");
             noneIn = true;
         }
-        entries << services_.codec.ToDisplay(title.Title);
+        entries << sorted.Names()[static_cast<qsizetype>(i)];
     }
     if (!noneIn) {
         entries << QStringLiteral("None");
