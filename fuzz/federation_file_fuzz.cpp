@@ -1,7 +1,9 @@
 // Any bytes, as a federation file opened over a document already loaded:
 // either the load fails with a short reason and leaves that document exactly
 // as it was, or the loaded document saves to the bytes the writer formats
-// and loads back the same, with no other file left beside it.
+// and loads back the same, with no other file left beside it; only a field
+// holding a double quote (which the format cannot store) is refused, and
+// then nothing is written.
 #include <cstdint>
 #include <string>
 
@@ -23,6 +25,22 @@ FederationDocument Earlier() {
     doc.FedPath = "/earlier/league.tbf";
     doc.Modified = true;
     return doc;
+}
+
+template <class Record>
+bool AnyQuote(const std::vector<Record>& table) {
+    for (const Record& record : table) {
+        for (const auto& field : FieldsOf<Record>()) {
+            if ((record.*field.member).find('"') != std::string::npos) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool HoldsDoubleQuote(const FederationDocument& doc) {
+    return AnyQuote(doc.Feds()) || AnyQuote(doc.Wrestlers()) || AnyQuote(doc.Titles());
 }
 
 bool SameContents(const FederationDocument& a, const FederationDocument& b) {
@@ -54,13 +72,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::Fail("a load did not set the path or clear Modified");
     }
 
+    // A double quote inside an unquoted item loads as it is, and only such
+    // a field stops the document from being saved, with nothing written.
+    const bool quoted = HoldsDoubleQuote(doc);
     std::string formatted;
-    if (!FormatFederationFile(doc, formatted).ok()) {
-        fuzz::Fail("a loaded document cannot be formatted");
+    if (FormatFederationFile(doc, formatted).ok() == quoted) {
+        fuzz::Fail("formatting does not refuse exactly the fields with a double quote");
     }
     const std::string saved = folder.File("saved.tbf");
-    if (!SaveFederationFile(doc, saved).ok()) {
-        fuzz::Fail("a loaded document cannot be saved");
+    const Status written = SaveFederationFile(doc, saved);
+    if (written.ok() == quoted) {
+        fuzz::Fail("saving does not refuse exactly the fields with a double quote");
+    }
+    if (quoted) {
+        if (written.reason().find("holds a double quote") == std::string::npos ||
+            folder.Names() != std::vector<std::string>{"input.tbf"}) {
+            fuzz::Fail("a refused save did not say why or left a file");
+        }
+        return 0;
     }
     if (testing::ReadFile(saved) != formatted) {
         fuzz::Fail("the saved bytes are not what the writer formats");

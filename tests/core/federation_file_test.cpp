@@ -142,15 +142,39 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 3: the wrestler count is \"32768\", not a whole number from 0 to 32767"},
         BadFile{"CountNotANumber", testing::CrLf({"1", kFed, "1", kWrestler, "two"}),
                 "line 5: the title count is \"two\", not a whole number from 0 to 32767"},
-        BadFile{"QuoteInsideAnUnquotedItem",
-                testing::CrLf({"1", kFed, "1", "\"A\",T\"own" + kWrestler.substr(7)}),
-                "line 4: wrestler 1, field Town, holds a stray double quote"},
+        // As an interrupted copy leaves a file: inside a quoted field, or
+        // after a comma with only spaces left.
+        BadFile{"CutShortInsideAQuotedField",
+                testing::CrLf({"1", kFed, "0", "1"}) + "\"World\",\"True\",\"Fal",
+                "the file ends at line 5, inside title 1 of 1 (field Team has no closing "
+                "double quote)"},
+        BadFile{"CutShortAfterAComma",
+                testing::CrLf({"1", kFed, "0", "1"}) + "\"World\",\"True\",  ",
+                "the file ends at line 5, inside title 1 of 1 (field Team is missing)"},
         // Only a short, marked excerpt of a huge item goes into the reason.
         BadFile{
             "HugeItem", "1" + std::string(5 << 20, 'x') + "2\r\n",
             "line 1: the federation count is \"1xxxxxxxxxxxxxxxxxx\u2026xxxxxxxxxxxxxxxxxxx2\", "
             "not a whole number from 0 to 32767"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Only spaces are skipped before an item, so an item that starts with
+// another character runs to the next comma, double quotes and all. It loads
+// as it is, and Save names the field so the user can mend it.
+TEST(FederationFile, ADoubleQuoteInsideAnUnquotedItemLoadsAndSaveNamesIt) {
+    TempDir dir;
+    const std::string path = dir.File("tab.tbf");
+    WriteFile(path, testing::CrLf({"1", kFed, "0", "1", "\"a\",\t\"b\",\"\""}));
+    FederationDocument doc;
+    ASSERT_TRUE(LoadFederationFile(doc, path).ok());
+    ASSERT_EQ(doc.TitleCount(), 1);
+    EXPECT_EQ(doc.Title(1), (TitleRecord{"a", "\t\"b\"", ""}));
+    Status saved = SaveFederationFile(doc, path);
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.reason(),
+              "Title 1 (\"a\"), field Singles, holds a double quote, which a federation file "
+              "cannot store; remove it and save again");
+}
 
 TEST(FederationFile, LoadingWhatIsNotAFileChangesNothing) {
     TempDir dir;

@@ -49,10 +49,28 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"NoFinalLineEnd", "a\r\nb", {"a", "b"}},
         ReadCase{"BlankLineIsAnEmptyItem", "a\r\n\r\nb\r\n", {"a", "", "b"}},
         ReadCase{"JunkAfterClosingQuoteIsDropped", "\"a\"xyz,\"b\"\r\n", {"a", "b"}},
-        ReadCase{"UnclosedQuoteRunsToTheEnd", "\"a,b\r\nc", {"a,b\r\nc"}},
         ReadCase{"QuoteInsideUnquotedItemIsKept", "ab\"c,d\r\n", {"ab\"c", "d"}},
         ReadCase{"RecordWrappedOverTwoLines", "\"a\"\r\n\"b\"\r\n", {"a", "b"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What a file cut short leaves: the item it ends inside of, or nothing but
+// spaces where an item should be, is a missing item.
+TEST(FieldReader, AnItemTheFileEndsBeforeOrInsideIsMissing) {
+    const std::pair<std::string, FieldError> cases[] = {
+        {"\"a\",\"Fal", FieldError::Unterminated},
+        {"\"a\",\"Fal\r\n", FieldError::Unterminated},
+        {"\"a\",   ", FieldError::InputPastEnd},
+        {"\"a\",", FieldError::InputPastEnd},
+    };
+    for (const auto& [bytes, error] : cases) {
+        FieldReader reader;
+        reader.OpenBuffer(bytes);
+        std::string_view item;
+        ASSERT_EQ(reader.ReadItem(item), FieldError::None) << bytes;
+        EXPECT_EQ(item, "a");
+        EXPECT_EQ(reader.ReadItem(item), error) << bytes;
+    }
+}
 
 TEST(FieldReader, EndOfFileOnlyAfterTheLastLineEnd) {
     FieldReader reader;

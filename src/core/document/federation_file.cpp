@@ -89,17 +89,19 @@ class Parser {
         for (int i = 0; i < count; ++i) {
             Record& record = table.emplace_back(blank);
             for (const FieldDef<Record>& field : fields) {
-                const size_t at = reader_.Offset();
-                if (reader_.ReadItem(item) != FieldError::None) {
-                    return Status::Error(EndsAt() + ", inside " + what + " " +
-                                         std::to_string(i + 1) + " of " + std::to_string(count) +
-                                         " (field " + field.name + " is missing)");
+                const FieldError error = reader_.ReadItem(item);
+                if (error != FieldError::None) {
+                    // A field the file is missing, or one it ends inside of:
+                    // either way the file was cut short.
+                    return Status::Error(
+                        EndsAt() + ", inside " + what + " " + std::to_string(i + 1) + " of " +
+                        std::to_string(count) + " (field " + field.name +
+                        (error == FieldError::Unterminated ? " has no closing double quote)"
+                                                           : " is missing)"));
                 }
-                if (item.find('"') != std::string_view::npos) {
-                    return Status::Error(Where(at) + std::string(what) + " " +
-                                         std::to_string(i + 1) + ", field " + field.name +
-                                         ", holds a stray double quote");
-                }
+                // Every field takes its item's text unchanged, a double
+                // quote inside an unquoted item too: Save names such a field
+                // so the user can mend it.
                 (record.*field.member).assign(item);
             }
         }
@@ -118,14 +120,7 @@ class Parser {
 };
 
 Status WriteDocument(const FederationDocument& doc, FieldWriter& writer) {
-    Status status = CheckNoQuotes(doc.Feds(), kFederationFields, "Federation record");
-    if (status.ok()) {
-        status = CheckNoQuotes(doc.Wrestlers(), kWrestlerFields, "Wrestler");
-    }
-    if (status.ok()) {
-        status = CheckNoQuotes(doc.Titles(), kTitleFields, "Title");
-    }
-    if (!status.ok()) {
+    if (Status status = CheckFederationFields(doc); !status.ok()) {
         return status;
     }
     writer.Reserve(ByteSize(doc.Feds(), kFederationFields) +
@@ -139,6 +134,17 @@ Status WriteDocument(const FederationDocument& doc, FieldWriter& writer) {
 
 }  // namespace
 
+Status CheckFederationFields(const FederationDocument& doc) {
+    Status status = CheckNoQuotes(doc.Feds(), kFederationFields, "Federation record");
+    if (status.ok()) {
+        status = CheckNoQuotes(doc.Wrestlers(), kWrestlerFields, "Wrestler");
+    }
+    if (status.ok()) {
+        status = CheckNoQuotes(doc.Titles(), kTitleFields, "Title");
+    }
+    return status;
+}
+
 Status FormatFederationFile(const FederationDocument& doc, std::string& bytes) {
     FieldWriter writer;
     Status status = WriteDocument(doc, writer);
@@ -148,11 +154,12 @@ Status FormatFederationFile(const FederationDocument& doc, std::string& bytes) {
     return status;
 }
 
-Status SaveFederationFile(const FederationDocument& doc, const std::string& path) {
+Status SaveFederationFile(const FederationDocument& doc, const std::string& path,
+                          FileStamp* written) {
     FieldWriter writer;
     writer.Open(path);
     Status status = WriteDocument(doc, writer);
-    return status.ok() ? writer.Close() : status;
+    return status.ok() ? writer.Close(written) : status;
 }
 
 namespace {
@@ -188,11 +195,11 @@ Status ParseFederationFile(FederationDocument& doc, std::string bytes) {
     }
 }
 
-Status ReadFederationFile(const std::string& path, FederationTables& tables) {
+Status ReadFederationFile(const std::string& path, FederationTables& tables, FileStamp* stamp) {
     try {
         FieldReader reader;
         std::string reason;
-        if (reader.Open(path, &reason) != FieldError::None) {
+        if (reader.Open(path, &reason, stamp) != FieldError::None) {
             return Status::Error(reason);
         }
         FederationTables read;

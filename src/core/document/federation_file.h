@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/document/federation_document.h"
+#include "core/platform/file_system.h"
 #include "core/platform/status.h"
 
 namespace tarrowby {
@@ -12,8 +13,14 @@ namespace tarrowby {
 
 // Writes the whole document to `path`, replacing the file atomically. Refused,
 // writing nothing, when a field holds a double quote (the format cannot store
-// one). Does not change the document.
-Status SaveFederationFile(const FederationDocument& doc, const std::string& path);
+// one). Does not change the document. `written`, when given, receives the
+// new file's stamp.
+Status SaveFederationFile(const FederationDocument& doc, const std::string& path,
+                          FileStamp* written = nullptr);
+
+// Why the document cannot be written to any file (a field holding a double
+// quote); Ok when it can.
+Status CheckFederationFields(const FederationDocument& doc);
 
 // The file's bytes as SaveFederationFile writes them, or the reason the
 // document cannot be written.
@@ -25,8 +32,9 @@ Status FormatFederationFile(const FederationDocument& doc, std::string& bytes);
 Status LoadFederationFile(FederationDocument& doc, const std::string& path);
 
 // Reads the whole file into `tables` and nothing else; on failure `tables`
-// is untouched.
-Status ReadFederationFile(const std::string& path, FederationTables& tables);
+// is untouched. `stamp`, when given, receives the stamp of the file read.
+Status ReadFederationFile(const std::string& path, FederationTables& tables,
+                          FileStamp* stamp = nullptr);
 
 // The same as LoadFederationFile, from bytes already in memory.
 Status ParseFederationFile(FederationDocument& doc, std::string bytes);

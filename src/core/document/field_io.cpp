@@ -33,18 +33,21 @@ void FieldWriter::WriteCount(int count) {
     buffer_ += "\r\n";
 }
 
-Status FieldWriter::Close() {
-    Status status = WriteFileAtomically(path_, buffer_);
+Status FieldWriter::Close(FileStamp* written) {
+    Status status = WriteFileAtomically(path_, buffer_, written);
     buffer_.clear();
     buffer_.shrink_to_fit();
     return status;
 }
 
-FieldError FieldReader::Open(const std::string& path, std::string* reason) {
+FieldError FieldReader::Open(const std::string& path, std::string* reason, FileStamp* stamp) {
     Close();
     ReadResult result = ReadWholeFile(path, data_);
     if (reason) {
         *reason = result.reason;
+    }
+    if (stamp) {
+        *stamp = result.stamp;
     }
     switch (result.error) {
         case ReadError::None:
@@ -97,22 +100,23 @@ void FieldReader::SkipLineEnd() {
 }
 
 FieldError FieldReader::ReadItem(std::string_view& item) {
-    if (AtEnd()) {
-        return FieldError::InputPastEnd;
-    }
     const size_t size = data_.size();
     while (pos_ < size && data_[pos_] == ' ') {
         ++pos_;
     }
+    if (pos_ >= size) {
+        return FieldError::InputPastEnd;
+    }
     const std::string_view all(data_);
-    if (pos_ < size && data_[pos_] == '"') {
+    if (data_[pos_] == '"') {
         const size_t start = pos_ + 1;
-        size_t close = all.find('"', start);
+        const size_t close = all.find('"', start);
         if (close == std::string_view::npos) {
-            close = size;
+            pos_ = size;
+            return FieldError::Unterminated;
         }
         item = all.substr(start, close - start);
-        pos_ = close < size ? close + 1 : size;
+        pos_ = close + 1;
         // Anything between the closing quote and the separator is dropped.
         while (pos_ < size && data_[pos_] != ',' && data_[pos_] != '\r' && data_[pos_] != '\n') {
             ++pos_;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/platform/file_system.h"
 #include "core/platform/status.h"
 
 namespace tarrowby {
@@ -16,6 +17,7 @@ enum class FieldError {
     FileNotFound,  // the file does not exist
     CannotOpen,    // it exists but cannot be read (a folder, no access, ...)
     InputPastEnd,  // an item was asked for when no characters remained
+    Unterminated,  // a quoted item whose closing quote never came
 };
 
 // Collects the lines in memory and writes the file in one go on Close, so a
@@ -40,8 +42,9 @@ class FieldWriter {
     void WritePlainLine(std::string_view text);
     void WriteCount(int count);
 
-    // Writes everything to the file, replacing it atomically.
-    Status Close();
+    // Writes everything to the file, replacing it atomically; `written`,
+    // when given, receives the new file's stamp.
+    Status Close(FileStamp* written = nullptr);
 
     const std::string& Buffer() const { return buffer_; }
     void Reserve(size_t bytes) { buffer_.reserve(bytes); }
@@ -58,13 +61,17 @@ class FieldWriter {
 // lone LF). The whole file is read at Open and parsed from memory.
 class FieldReader {
   public:
-    // Reads the whole file; `reason` receives the system's explanation.
-    FieldError Open(const std::string& path, std::string* reason = nullptr);
+    // Reads the whole file; `reason` receives the system's explanation and
+    // `stamp` the stamp of the file read.
+    FieldError Open(const std::string& path, std::string* reason = nullptr,
+                    FileStamp* stamp = nullptr);
     // Reads from bytes already in memory.
     void OpenBuffer(std::string data);
 
     // The next item. The view stays valid until the reader is reopened or
-    // closed. InputPastEnd when no characters remain.
+    // closed. InputPastEnd when no characters remain but spaces, and
+    // Unterminated for a quoted item the file ends inside: both are items
+    // the file is missing, as a file cut short leaves them.
     FieldError ReadItem(std::string_view& item);
 
     // Yes once every item and the line end after the last have been read.

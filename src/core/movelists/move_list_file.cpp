@@ -15,15 +15,12 @@ bool HoldsLineBreak(std::string_view text) {
 }
 
 Status WriteLines(const MoveList& list, FieldWriter& writer) {
-    if (HoldsLineBreak(list.style)) {
-        return Status::Error("the style holds a line break");
+    if (Status status = CheckMoveList(list); !status.ok()) {
+        return status;
     }
     writer.WritePlainLine(list.style);
-    for (size_t i = 0; i < list.moves.size(); ++i) {
-        if (HoldsLineBreak(list.moves[i])) {
-            return Status::Error("move " + std::to_string(i + 1) + " holds a line break");
-        }
-        writer.WritePlainLine(list.moves[i]);
+    for (const std::string& move : list.moves) {
+        writer.WritePlainLine(move);
     }
     return Status::Ok();
 }
@@ -33,6 +30,18 @@ MoveListError ErrorOf(const ReadResult& read) {
 }
 
 }  // namespace
+
+Status CheckMoveList(const MoveList& list) {
+    if (HoldsLineBreak(list.style)) {
+        return Status::Error("the style holds a line break");
+    }
+    for (size_t i = 0; i < list.moves.size(); ++i) {
+        if (HoldsLineBreak(list.moves[i])) {
+            return Status::Error("move " + std::to_string(i + 1) + " holds a line break");
+        }
+    }
+    return Status::Ok();
+}
 
 std::vector<std::string> MovesIn(std::string_view text) {
     std::vector<std::string> moves;

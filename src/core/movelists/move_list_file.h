@@ -42,6 +42,10 @@ MoveList ParseMoveList(std::string_view bytes);
 // Reads the whole list. A list without moves reads successfully.
 MoveListResult ReadMoveList(const std::string& path, MoveList& list);
 
+// Why the list cannot be written to any file (a style or move holding a
+// line break); Ok when it can.
+Status CheckMoveList(const MoveList& list);
+
 // The bytes WriteMoveList writes: the style line, then one line per move,
 // each ending in CR LF. Refused when the style or a move holds a line break.
 Status FormatMoveList(const MoveList& list, std::string& bytes);

@@ -67,6 +67,16 @@ std::string TooLargeReason() {
            " MB, more than Tarrowby can hold";
 }
 
+FileStamp StampFrom(const struct stat& st) {
+    FileStamp stamp;
+    stamp.device = static_cast<std::uint64_t>(st.st_dev);
+    stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+    stamp.size = static_cast<std::uint64_t>(st.st_size);
+    stamp.seconds = static_cast<std::int64_t>(st.st_mtim.tv_sec);
+    stamp.nanoseconds = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+    return stamp;
+}
+
 mode_t DefaultMode() {
     mode_t mask = ::umask(0);
     ::umask(mask);
@@ -264,7 +274,9 @@ ReadResult ReadWholeFileInto(const std::string& path, std::string& buffer) {
         if (ReadResult refused = CheckReadable(st); !refused.ok()) {
             return refused;
         }
-        return ReadAll(fd.get(), static_cast<size_t>(st.st_size), buffer);
+        ReadResult read = ReadAll(fd.get(), static_cast<size_t>(st.st_size), buffer);
+        read.stamp = StampFrom(st);
+        return read;
     } catch (const std::bad_alloc&) {
         buffer = std::string();
         return {ReadError::TooLarge, "there is not enough memory to read it"};
@@ -280,7 +292,15 @@ ReadResult ReadWholeFile(const std::string& path, std::string& contents) {
     return result;
 }
 
-Status WriteFileAtomically(const std::string& path, std::string_view data) {
+std::optional<FileStamp> StampOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        return std::nullopt;
+    }
+    return StampFrom(st);
+}
+
+Status WriteFileAtomically(const std::string& path, std::string_view data, FileStamp* written) {
     if (path.empty()) {
         return Status::Error("no file name was given");
     }
@@ -320,6 +340,9 @@ Status WriteFileAtomically(const std::string& path, std::string_view data) {
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) {
         ::fsync(dir.get());  // best effort: the rename itself has happened
+    }
+    if (written) {
+        *written = StampOf(target).value_or(FileStamp{});
     }
     return Status::Ok();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,9 +19,30 @@ inline constexpr std::uint64_t kMaxFileBytes = 256ull << 20;
 
 enum class ReadError { None, NotFound, IsFolder, NotRegular, TooLarge, Failed };
 
+// Tells one version of a file from another: the file itself (its device and
+// inode), its size and when it was last written. A file replaced whole, as
+// every save replaces it, is another file and so another stamp.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t seconds = 0;
+    std::int64_t nanoseconds = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file at `path` (links followed); nothing when there is
+// no such file or it cannot be looked at.
+std::optional<FileStamp> StampOf(const std::string& path);
+
 struct ReadResult {
+    ReadResult() = default;
+    ReadResult(ReadError e, std::string why) : error(e), reason(std::move(why)) {}
+
     ReadError error = ReadError::None;
     std::string reason;  // empty when error is None
+    FileStamp stamp;     // of the file that was read, when it was read
     bool ok() const { return error == ReadError::None; }
 };
 
@@ -45,8 +67,10 @@ ReadResult ReadWholeFileInto(const std::string& path, std::string& buffer);
 // Refused, touching nothing, wherever writing the file in place would fail
 // for the running user (a read-only file, say) and wherever the target is not
 // a regular file (a folder, a pipe, a device). On failure the target is
-// untouched and no temporary file is left behind.
-Status WriteFileAtomically(const std::string& path, std::string_view data);
+// untouched and no temporary file is left behind. `written`, when given,
+// receives the new file's stamp.
+Status WriteFileAtomically(const std::string& path, std::string_view data,
+                           FileStamp* written = nullptr);
 
 // The folder part of a path ("." when it has none).
 std::string FolderOf(const std::string& path);
