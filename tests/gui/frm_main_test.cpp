@@ -289,8 +289,11 @@ TEST_F(MainWindowTest, AFailedSaveKeepsEverythingAndTellsWhy) {
     testing::WriteFile(path, "old contents");
     AddWrestler("Al");
     world.messages.answers = {MessageAnswer::Ok};
+    world.dialogs.answers = {std::nullopt};  // the offer to save elsewhere, declined
     Trigger(&window, "mnuFile_Save");
     ASSERT_EQ(world.messages.calls.size(), 1u);
+    ASSERT_EQ(world.dialogs.calls.size(), 1u);
+    EXPECT_EQ(world.dialogs.calls[0].request.title, "Save Fed..");
     EXPECT_TRUE(world.messages.calls[0].text.startsWith(
         "The federation was not saved to " + QString::fromStdString(world.doc().FedPath)))
         << world.messages.calls[0].text.toStdString();

@@ -244,6 +244,24 @@ TEST_F(MoveEditorTest, TextTheFileCannotStoreIsRefusedByName) {
     EXPECT_TRUE(editor->isVisible());
 }
 
+// What no file can hold is said before a name is asked for, so Save never
+// asks for a name only to refuse. (A line break cannot get into the style:
+// it becomes a space as it is typed or pasted.)
+TEST_F(MoveEditorTest, TextNoFileCanHoldIsRefusedBeforeTheNameIsAskedFor) {
+    frmMoves* editor = Open(std::nullopt);
+    Edit(editor, "Text1")->setText(QStringLiteral("\u0141odz"));
+    AddMove(editor, QStringLiteral("m1"));
+    world.messages.answers = {MessageAnswer::Ok};
+    Button(editor, "cmdSave")->click();
+    ASSERT_EQ(world.messages.calls.size(), 1u);
+    EXPECT_EQ(world.messages.calls[0].text,
+              QStringLiteral("The style holds \"\u0141\", which a move list file cannot store. "
+                             "Please remove it."));
+    EXPECT_EQ(world.dialogs.calls.size(), 1u);  // only the one as it opened
+    EXPECT_TRUE(editor->isVisible());
+    world.ExpectAllAnswered();
+}
+
 TEST_F(MoveEditorTest, OpeningAgainBringsTheSameWindowForward) {
     frmMoves* first = Open("a.tbm");
     main.findChild<QAction*>(QStringLiteral("mnuDatabase_Moves"))->trigger();

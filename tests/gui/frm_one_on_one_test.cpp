@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 
 #include "core/document/federation_file.h"
 #include "core/movelists/move_list_path.h"
@@ -182,6 +183,7 @@ class TypingIntoTheCard : public MatchCardTest, public ::testing::WithParamInter
 
 TEST_P(TypingIntoTheCard, BooksExactlyWhatWasTyped) {
     const TypedCard& c = GetParam();
+    AddWrestler("Alan");  // begins with what is typed: never completed to
     AddWrestler("Al");
     AddWrestler("AL");
     AddWrestler("Bob");
@@ -203,7 +205,7 @@ TEST_P(TypingIntoTheCard, BooksExactlyWhatWasTyped) {
     DeleteClosedWindows();
     ASSERT_EQ(world.messages.calls.size(), 1u);
     EXPECT_EQ(world.messages.calls[0].text, c.message);
-    for (Position p = 1; p <= 3; ++p) {
+    for (Position p = 1; p <= 4; ++p) {
         EXPECT_EQ(world.doc().Wrestler(p).Wins, p == c.winnerAt ? "1" : "0") << p;
     }
     EXPECT_EQ(world.doc().Modified, c.winnerAt != 0);
@@ -217,13 +219,142 @@ const QString kWinnerChoices =
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TypingIntoTheCard,
-    ::testing::Values(TypedCard{"UpperCaseName", "AL", "Random", "Match Complete!!!", 2},
-                      TypedCard{"ExactName", "Al", "Random", "Match Complete!!!", 1},
+    ::testing::Values(TypedCard{"UpperCaseName", "AL", "Random", "Match Complete!!!", 3},
+                      TypedCard{"ExactName", "Al", "Random", "Match Complete!!!", 2},
                       TypedCard{"NameInTheWrongCase", "al", "Random", kNotAl, 0},
-                      TypedCard{"WinnerTyped", "Al", "Wrestler 2", "Match Complete!!!", 3},
+                      TypedCard{"PartOfAName", "Ala", "Random",
+                                QStringLiteral("Wrestler 1 \"Ala\" is not on the roster. Please "
+                                               "pick a wrestler from the list."),
+                                0},
+                      TypedCard{"WinnerTyped", "Al", "Wrestler 2", "Match Complete!!!", 4},
                       TypedCard{"WinnerInTheWrongCase", "Al", "random", kWinnerChoices, 0},
                       TypedCard{"WinnerCutShort", "Al", "Wrestler", kWinnerChoices, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A typed name is booked as typed, whatever the user does next: here Tab
+// and a click on Ok, with a longer name that begins the same listed first.
+TEST_F(MatchCardTest, ATypedNameIsNeverCompleted) {
+    AddWrestler("Alan");
+    AddWrestler("Bob");
+    AddWrestler("Al");
+    frmOneOnOne* card = BookCard();
+    testing::Active(card);
+    QComboBox* wres1 = In<QComboBox>(card, "cmbWres1");
+    wres1->setFocus();
+    QTest::keyClick(wres1->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(wres1->lineEdit(), QStringLiteral("Al"));
+    EXPECT_EQ(wres1->currentText(), "Al");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(wres1->currentText(), "Al");
+    In<QLineEdit>(card, "txtMoves")->setText(QStringLiteral("1"));
+    In<QComboBox>(card, "cmbWinner")->setCurrentText(QStringLiteral("Wrestler 1"));
+    world.random.draws = {0.0, 0.0};
+    world.messages.answers = {MessageAnswer::Ok};
+    ClickOk(card);
+    EXPECT_EQ(world.doc().Wrestler(3).Wins, "1");
+    EXPECT_EQ(world.doc().Wrestler(1).Wins, "0");
+    world.ExpectAllAnswered();
+}
+
+// The card open on Alpha against Bravo (with Cy on the roster too) while
+// the roster changes elsewhere: each box keeps the wrestler chosen, under
+// his name as it is now, and Ok books him.
+struct RosterChange {
+    const char* name;
+    std::function<void(testing::World&)> change;
+    QString wrestler1;
+    QString wrestler2;
+    QString message;  // Ok's first message
+    friend void PrintTo(const RosterChange& c, std::ostream* os) { *os << c.name; }
+};
+
+class CardFollowsTheRoster : public MatchCardTest,
+                             public ::testing::WithParamInterface<RosterChange> {};
+
+TEST_P(CardFollowsTheRoster, KeepingTheChoiceWhereItStillExists) {
+    AddWrestler("Alpha");
+    AddWrestler("Bravo");
+    AddWrestler("Cy");
+    frmOneOnOne* card = BookCard();
+    In<QLineEdit>(card, "txtMoves")->setText(QStringLiteral("1"));
+    GetParam().change(world);
+    EXPECT_EQ(In<QComboBox>(card, "cmbWres1")->currentText(), GetParam().wrestler1);
+    EXPECT_EQ(In<QComboBox>(card, "cmbWres2")->currentText(), GetParam().wrestler2);
+    const bool plays = GetParam().message == QStringLiteral("Match Complete!!!");
+    if (plays) {
+        world.random.draws = {0.0, 0.0, 0.0};  // wrestler 1 attacks and wins
+    }
+    world.messages.answers = {MessageAnswer::Ok};
+    ClickOk(card);
+    ASSERT_EQ(world.messages.calls.size(), 1u);
+    EXPECT_EQ(world.messages.calls[0].text, GetParam().message);
+    if (plays) {
+        const auto winner = world.doc().FindWrestlerByName(
+            world.codec.ToStored(GetParam().wrestler1).value_or(std::string()));
+        ASSERT_TRUE(winner.has_value());
+        EXPECT_EQ(world.doc().Wrestler(*winner).Wins, "1");
+    }
+}
+
+void Rename(testing::World& world, const std::string& from, const std::string& to) {
+    const Position at = *world.doc().FindWrestlerByName(from);
+    WrestlerRecord renamed = world.doc().Wrestler(at);
+    renamed.Name = to;
+    ASSERT_TRUE(
+        world.model.UpdateWrestler(world.doc().WrestlerId(at), world.doc().Wrestler(at), renamed)
+            .ok());
+}
+
+const QString kPlayed = QStringLiteral("Match Complete!!!");
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, CardFollowsTheRoster,
+    ::testing::Values(
+        RosterChange{"ChosenRenamed", [](testing::World& w) { Rename(w, "Alpha", "Alpha Prime"); },
+                     QStringLiteral("Alpha Prime"), QStringLiteral("Bravo"), kPlayed},
+        RosterChange{"OtherRenamed", [](testing::World& w) { Rename(w, "Cy", "Cyrus"); },
+                     QStringLiteral("Alpha"), QStringLiteral("Bravo"), kPlayed},
+        RosterChange{"OneAdded", [](testing::World& w) { w.AddWrestler("Dee"); },
+                     QStringLiteral("Alpha"), QStringLiteral("Bravo"), kPlayed},
+        // Alpha, chosen in box 1, goes; Bravo in box 2 moves up a place.
+        RosterChange{"ChosenRemoved",
+                     [](testing::World& w) { w.model.Remove(RecordKind::Wrestler, 1); }, QString(),
+                     QStringLiteral("Bravo"),
+                     QStringLiteral("Wrestler 1 \"\" is not on the roster. Please pick a "
+                                    "wrestler from the list.")},
+        RosterChange{"ALaterOneRemoved",
+                     [](testing::World& w) { w.model.Remove(RecordKind::Wrestler, 3); },
+                     QStringLiteral("Alpha"), QStringLiteral("Bravo"), kPlayed}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MatchCardTest, ARenameThroughTheEditorReachesTheCard) {
+    AddWrestler("Alpha");
+    AddWrestler("Bravo");
+    frmOneOnOne* card = BookCard();
+    main.findChild<QAction*>(QStringLiteral("mnuFed_Wrestlers"))->trigger();
+    auto* list = main.findChild<QListWidget*>(QStringLiteral("List1"));
+    ASSERT_NE(list, nullptr);
+    list->setCurrentRow(0);  // Alpha
+    main.findChild<QPushButton*>(QStringLiteral("cmdEdit"))->click();
+    auto* name = main.findChild<QLineEdit*>(QStringLiteral("txtName"));
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_End);
+    QTest::keyClicks(name, QStringLiteral(" Prime"));
+    main.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    DeleteClosedWindows();
+    EXPECT_EQ(world.doc().Wrestler(1).Name, "Alpha Prime");
+    EXPECT_EQ(In<QComboBox>(card, "cmbWres1")->currentText(), "Alpha Prime");
+}
+
+TEST_F(MatchCardTest, ATypedNameStaysWhileTheRosterChanges) {
+    AddWrestler("Alpha");
+    AddWrestler("Bravo");
+    frmOneOnOne* card = BookCard();
+    In<QComboBox>(card, "cmbWres1")->setEditText(QStringLiteral("Someone"));
+    world.AddWrestler("Someone Else");
+    EXPECT_EQ(In<QComboBox>(card, "cmbWres1")->currentText(), "Someone");
+}
 
 TEST_F(MatchCardTest, TwoWrestlersOfOneNameResolveToTheFirst) {
     AddWrestler("Twin");

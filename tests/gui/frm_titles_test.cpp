@@ -250,6 +250,31 @@ TEST_F(FedOptionsTest, UntouchedOkKeepsOptionsThatAreNotZeroOrOne) {
     EXPECT_EQ(world.doc().Fed(1), odd);
 }
 
+// A box shows checked only for the value a match takes for on, and an
+// untouched box writes back exactly what was stored.
+class OptionValues : public FedOptionsTest,
+                     public ::testing::WithParamInterface<std::pair<const char*, bool>> {};
+
+TEST_P(OptionValues, ShowCheckedOnlyWhenOn) {
+    const auto& [stored, on] = GetParam();
+    FederationRecord fed;
+    fed.Headers = stored;
+    fed.M_Ratings = stored;
+    ASSERT_TRUE(world.model.UpdateFederation(FederationRecord{}, fed).ok());
+    frmFedOptions* dialog = Open();
+    EXPECT_EQ(Checked(dialog, "chkHeaders"), on);
+    EXPECT_EQ(Checked(dialog, "chkM_Ratings"), on);
+    Click(dialog, "Command1");
+    EXPECT_EQ(world.doc().Fed(1).Headers, stored);
+    EXPECT_EQ(world.doc().Fed(1).M_Ratings, stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, OptionValues,
+                         ::testing::Values(std::pair{"0", false}, std::pair{"1", true},
+                                           std::pair{" 1 ", true}, std::pair{"2", false},
+                                           std::pair{"yes", false}, std::pair{"", false}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
 TEST_F(FedOptionsTest, AFileWithoutAFederationGetsOneFromOk) {
     WriteFile(world.dir.File("none.tbf"), "0\r\n0\r\n0\r\n");
     ASSERT_TRUE(world.model.Open(world.dir.File("none.tbf")).ok());

@@ -62,8 +62,9 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ButtonsWhileEditing,
                          ::testing::Values("cmdAdd", "cmdEdit", "cmdRemove"),
                          [](const auto& info) { return std::string(info.param); });
 
-// New and Open close the editor and the list with it, and nothing of the
-// editor reaches the new document.
+// New and Open close the editor and the list with it, once the user has let
+// the editor's changes go, and nothing of the editor reaches the new
+// document.
 struct Replacement {
     const char* name;
     const char* item;
@@ -76,6 +77,7 @@ class ReplacedWhileEditing : public EditorOpen,
 
 TEST_P(ReplacedWhileEditing, ClosesTheEditorAndTheList) {
     WriteFile(world.dir.File("other.tbf"), Fixture("other_means.tbf"));
+    world.messages.answers = {MessageAnswer::No};  // the editor's changes go
     world.dialogs.answers = {world.Path("other.tbf")};
     if (std::string(GetParam().item) == "mnuFile_New") {
         world.dialogs.answers.clear();
@@ -167,14 +169,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, MatchWhileEditing,
                                            MatchMeanwhile{"WinsTyped", QStringLiteral("10"), "10"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(EditorOpen, ExitClosesEveryWindowAfterTheQuestion) {
-    world.messages.answers = {MessageAnswer::No};
-    world.AddWrestler("Dee");  // modified, so Exit asks
+TEST_F(EditorOpen, ExitClosesEveryWindowAfterTheQuestions) {
+    world.messages.answers = {MessageAnswer::No,
+                              MessageAnswer::No};  // the editor's, then the file's
+    world.AddWrestler("Dee");                      // modified, so Exit asks
     Trigger(&main, "mnuFile_Exit");
     testing::DeleteClosedWindows();
     EXPECT_FALSE(main.isVisible());
     EXPECT_EQ(WrestlerEditor(), nullptr);
     EXPECT_EQ(Roster(), nullptr);
+    world.ExpectAllAnswered();
 }
 
 // A federation built from nothing through the windows: options, two titles,

@@ -41,6 +41,7 @@ void DocumentModel::SortAll() {
 void DocumentModel::New() {
     emit aboutToReplace();
     doc_.ResetDocument();
+    stamp_.reset();
     SortAll();
     emit replaced();
     emit federationChanged();
@@ -51,7 +52,8 @@ void DocumentModel::New() {
 Status DocumentModel::Open(const std::string& path) {
     // Read aside first: a failure leaves the document and its windows alone.
     FederationTables tables;
-    Status status = ReadFederationFile(path, tables);
+    FileStamp stamp;
+    Status status = ReadFederationFile(path, tables, &stamp);
     if (!status.ok()) {
         return status;
     }
@@ -60,6 +62,7 @@ Status DocumentModel::Open(const std::string& path) {
     if (status.ok()) {
         doc_.FedPath = path;
         doc_.Modified = false;
+        stamp_ = stamp;
     }
     SortAll();
     emit replaced();
@@ -70,12 +73,22 @@ Status DocumentModel::Open(const std::string& path) {
 }
 
 Status DocumentModel::Save(const std::string& path) {
-    Status status = SaveFederationFile(doc_, path);
+    FileStamp written;
+    Status status = SaveFederationFile(doc_, path, &written);
     if (status.ok()) {
+        stamp_ = written;
         SetPath(path);
         SetModified(false);
     }
     return status;
+}
+
+bool DocumentModel::ChangedOnDisk() const {
+    if (doc_.FedPath.empty() || !stamp_) {
+        return false;
+    }
+    const std::optional<FileStamp> now = StampOf(doc_.FedPath);
+    return now && *now != *stamp_;
 }
 
 Status DocumentModel::AddWrestler(WrestlerRecord record, RecordId* id) {

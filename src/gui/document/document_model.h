@@ -8,6 +8,7 @@ class QWidget;
 
 #include "core/document/federation_document.h"
 #include "core/match/match_report.h"
+#include "core/platform/file_system.h"
 #include "core/platform/random_source.h"
 #include "core/roster/sorted_order.h"
 #include "gui/platform/text_codec.h"
@@ -78,6 +79,10 @@ class DocumentModel : public QObject {
     Status Open(const std::string& path);
     // Writes the document to `path`; on success FedPath = path, Modified = no.
     Status Save(const std::string& path);
+    // Whether the file at FedPath is no longer the one this document was
+    // read from or last written to (another program, or another copy of
+    // this one, wrote it since). A file that has gone is no change.
+    bool ChangedOnDisk() const;
 
     // Appends a record; `id` receives its identity. Refused at the limit.
     Status AddWrestler(WrestlerRecord record, RecordId* id = nullptr);
@@ -123,6 +128,8 @@ class DocumentModel : public QObject {
 
     const TextCodec& codec_;
     FederationDocument doc_;
+    // The file at FedPath as it was when read or written.
+    std::optional<FileStamp> stamp_;
     SortedRoster<WrestlerRecord> sortedWrestlers_{&WrestlerRecord::Name};
     SortedRoster<TitleRecord> sortedTitles_{&TitleRecord::Title};
 };

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include "core/document/federation_file.h"
+
 namespace tarrowby {
 namespace {
 
@@ -64,23 +66,53 @@ bool DocumentCommands::Open() {
 }
 
 bool DocumentCommands::Save() {
-    const std::string& path = model_.doc().FedPath;
-    if (!path.empty()) {
-        return SaveTo(FromNativePath(path));
+    // What no file can hold is said before anything is asked.
+    if (Status fields = CheckFederationFields(model_.doc()); !fields.ok()) {
+        TellProblem(
+            services_.messages, window_,
+            QStringLiteral("The federation was not saved: %1.").arg(FromReason(fields.reason())));
+        return false;
     }
-    FileDialogRequest request = FedDialog(QStringLiteral("Save Fed.."), services_);
-    request.fileName = FromNativePath(path);
-    request.defaultSuffix = QStringLiteral("tbf");
-    std::optional<QString> chosen = services_.dialogs.Save(window_, request);
-    return chosen && SaveTo(*chosen);
+    const std::string path = model_.doc().FedPath;
+    if (path.empty()) {
+        return SaveElsewhere();
+    }
+    if (model_.ChangedOnDisk()) {
+        switch (services_.messages.Show(
+            window_,
+            QStringLiteral("%1 has been changed by another program since Tarrowby read or wrote "
+                           "it.\n\nYes replaces it with this federation, No saves this federation "
+                           "under another name, Cancel saves nothing.")
+                .arg(ExcerptOf(FromNativePath(path))),
+            QStringLiteral("File Changed"), MessageButtons::YesNoCancel,
+            MessageIcon::Exclamation)) {
+            case MessageAnswer::Yes:
+                break;
+            case MessageAnswer::No:
+                return SaveElsewhere();
+            default:
+                return false;
+        }
+    }
+    // A file that cannot be written (read-only, say) does not trap the
+    // work: after saying why, the save dialog offers another place.
+    return SaveTo(path) || SaveElsewhere();
 }
 
-bool DocumentCommands::SaveTo(const QString& path) {
-    Status status = model_.Save(ToNativePath(path));
+bool DocumentCommands::SaveElsewhere() {
+    FileDialogRequest request = FedDialog(QStringLiteral("Save Fed.."), services_);
+    request.fileName = QFileInfo(FromNativePath(model_.doc().FedPath)).fileName();
+    request.defaultSuffix = QStringLiteral("tbf");
+    std::optional<QString> chosen = services_.dialogs.Save(window_, request);
+    return chosen && SaveTo(ToNativePath(*chosen));
+}
+
+bool DocumentCommands::SaveTo(const std::string& path) {
+    Status status = model_.Save(path);
     if (!status.ok()) {
         TellProblem(services_.messages, window_,
                     QStringLiteral("The federation was not saved to %1: %2.")
-                        .arg(ExcerptOf(path, 60), FromReason(status.reason())));
+                        .arg(ExcerptOf(FromNativePath(path), 60), FromReason(status.reason())));
         return false;
     }
     return true;

@@ -19,6 +19,10 @@ class DocumentCommands : public QObject {
     // Each returns whether it went through.
     bool New();
     bool Open();
+    // Writes the document to its file, or through the save dialog when it
+    // has none. Asks before replacing a file that another program changed
+    // since it was read or written, and offers the dialog when the file
+    // cannot be written.
     bool Save();
 
     // Asks "Do you want to save changes?" when the document is modified: Yes
@@ -27,7 +31,9 @@ class DocumentCommands : public QObject {
     bool MayDiscard();
 
   private:
-    bool SaveTo(const QString& path);
+    // The save dialog, then a save to the name chosen.
+    bool SaveElsewhere();
+    bool SaveTo(const std::string& path);
 
     DocumentModel& model_;
     Services& services_;

@@ -13,6 +13,7 @@
 #include "gui/main_window/frm_about.h"
 #include "gui/match/frm_one_on_one.h"
 #include "gui/movelists/frm_moves.h"
+#include "gui/platform/unstored_changes.h"
 #include "gui/platform/window_helpers.h"
 #include "gui/roster/frm_edit.h"
 #include "gui/roster/frm_fed_options.h"
@@ -50,6 +51,7 @@ frmMain::frmMain(DocumentModel& model, EditSession& session, Services& services,
     lstFed_->setObjectName(QStringLiteral("lstFed"));
     lstFed_->addItems(kCommandEntries);
     lstFed_->setCurrentRow(-1);
+    ListBoxKeys(lstFed_);
     Command1_ = new QPushButton(QStringLiteral("Run Option"), Frame1_);
     Command1_->setObjectName(QStringLiteral("Command1"));
     inner->addWidget(lstFed_);
@@ -88,8 +90,8 @@ void frmMain::BuildMenus() {
     AddItem(file, QStringLiteral("Save &As"), "mnuFile_SaveAs");
     file->addSeparator();
     QAction* exit = AddItem(file, QStringLiteral("&Exit"), "mnuFile_Exit");
-    connect(fileNew, &QAction::triggered, commands_, &DocumentCommands::New);
-    connect(open, &QAction::triggered, commands_, &DocumentCommands::Open);
+    connect(fileNew, &QAction::triggered, this, &frmMain::New);
+    connect(open, &QAction::triggered, this, &frmMain::Open);
     connect(save, &QAction::triggered, commands_, &DocumentCommands::Save);
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
@@ -205,16 +207,38 @@ void frmMain::ShowAbout() {
     ShowSingle(about_, [this] { return new frmAbout(this); });
 }
 
+QList<QWidget*> frmMain::OtherWindows(bool documentOnly) const {
+    QList<QWidget*> windows;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        // The move list editor works on its own file, not on the document.
+        if (child->isWindow() && !(documentOnly && child == moves_)) {
+            windows << child;
+        }
+    }
+    return windows;
+}
+
+void frmMain::New() {
+    if (SettleUnstoredChanges(OtherWindows(true), services_.messages)) {
+        commands_->New();
+    }
+}
+
+void frmMain::Open() {
+    if (SettleUnstoredChanges(OtherWindows(true), services_.messages)) {
+        commands_->Open();
+    }
+}
+
 void frmMain::closeEvent(QCloseEvent* event) {
-    if (!commands_->MayDiscard()) {
+    if (!SettleUnstoredChanges(OtherWindows(false), services_.messages) ||
+        !commands_->MayDiscard()) {
         event->ignore();
         return;
     }
     // Every other window of the program goes with the main window.
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->isWindow()) {
-            child->close();
-        }
+    for (QWidget* window : OtherWindows(false)) {
+        window->close();
     }
     event->accept();
 }

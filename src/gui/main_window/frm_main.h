@@ -34,6 +34,10 @@ class frmMain : public QMainWindow {
   public slots:
     // Frame caption and window title from the document.
     void RefreshFromDocument();
+    // File > New and Open: first the question about each window that holds
+    // unstored changes, then the document's own.
+    void New();
+    void Open();
     void RunOption();
 
     void ShowFedOptions();
@@ -48,6 +52,9 @@ class frmMain : public QMainWindow {
 
   private:
     void BuildMenus();
+    // The program's other windows that are open; without the move list
+    // editor for `documentOnly`.
+    QList<QWidget*> OtherWindows(bool documentOnly) const;
     // Frame1 shows the caption as plain text, cut with an ellipsis to the
     // window's width: a long name never widens the window.
     void ShowCaption();

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "core/match/match_report.h"
 #include "gui/platform/window_helpers.h"
 
@@ -91,27 +93,49 @@ frmOneOnOne::frmOneOnOne(DocumentModel& model, Services& services, QWidget* pare
 }
 
 void frmOneOnOne::FillWrestlers() {
+    const FederationDocument& doc = model_.doc();
     QStringList names;
-    names.reserve(model_.doc().WrestlerCount());
-    for (const WrestlerRecord& w : model_.doc().Wrestlers()) {
-        names << services_.codec.ToDisplay(w.Name);
+    std::vector<RecordId> ids;
+    names.reserve(doc.WrestlerCount());
+    ids.reserve(static_cast<size_t>(doc.WrestlerCount()));
+    for (Position p = 1; p <= doc.WrestlerCount(); ++p) {
+        names << services_.codec.ToDisplay(doc.Wrestler(p).Name);
+        ids.push_back(doc.WrestlerId(p));
     }
+    const bool filled = !ids_.empty() || cmbWres1_->count() > 0;
     for (QComboBox* box : {cmbWres1_, cmbWres2_}) {
-        bool same = box->count() == names.size();
+        bool same = ids == ids_ && box->count() == names.size();
         for (qsizetype i = 0; same && i < names.size(); ++i) {
             same = box->itemText(static_cast<int>(i)) == names[i];
         }
         if (same) {
             continue;
         }
-        const bool filled = box->count() > 0;
+        // The user's choice: the wrestler picked from the list, while the
+        // box still shows his name; else whatever was typed.
+        const int row = box->currentIndex();
         const QString typed = box->currentText();
+        std::optional<RecordId> chosen;
+        if (row >= 0 && static_cast<size_t>(row) < ids_.size() && box->itemText(row) == typed) {
+            chosen = ids_[static_cast<size_t>(row)];
+        }
         box->clear();
         box->addItems(names);
-        if (filled) {
+        if (!filled) {
+            continue;
+        }
+        const auto at = chosen ? std::find(ids.begin(), ids.end(), *chosen) : ids.end();
+        if (at != ids.end()) {
+            box->setCurrentIndex(static_cast<int>(at - ids.begin()));  // his name as it is now
+        } else if (chosen) {
+            box->setCurrentIndex(-1);  // he has gone: no one is chosen for the user
+            box->setEditText(QString());
+        } else {
+            box->setCurrentIndex(-1);
             box->setEditText(typed);
         }
     }
+    ids_ = std::move(ids);
 }
 
 std::optional<Position> frmOneOnOne::Wrestler(QComboBox* box, const QString& label) {

@@ -42,6 +42,8 @@ frmMoves::frmMoves(Services& services, QWidget* parent)
     cmdSave_ = Named(new QPushButton(QStringLiteral("&Save"), this), "cmdSave");
     cmdCancel_ = Named(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
 
+    ListBoxKeys(List1_);
+    KeepLineBreaks(txtMove_);  // pasted lines become one move each
     (new QVBoxLayout(movesFrame))->addWidget(List1_);
     (new QVBoxLayout(textFrame))->addWidget(txtMove_);
     auto* style = new QHBoxLayout;
@@ -104,6 +106,27 @@ void frmMoves::Load() {
     for (const std::string& move : list.moves) {
         List1_->addItem(services_.codec.ToDisplay(move));
     }
+    loaded_ = Shown();
+}
+
+QStringList frmMoves::Shown() const {
+    QStringList shown = {Text1_->text()};
+    for (int i = 0; i < List1_->count(); ++i) {
+        shown << List1_->item(i)->text();
+    }
+    return shown;
+}
+
+bool frmMoves::HasUnstoredChanges() const {
+    return Shown() != loaded_;
+}
+
+QString frmMoves::UnstoredWhere() const {
+    return QStringLiteral("the move list editor");
+}
+
+bool frmMoves::StoreChanges() {
+    return Save();
 }
 
 std::optional<std::string> frmMoves::Stored(const QString& text, const QString& what) {
@@ -144,23 +167,30 @@ void frmMoves::Remove() {
     }
 }
 
-void frmMoves::Save() {
+bool frmMoves::Save() {
     MoveList list;
     std::optional<std::string> style = Stored(Text1_->text(), QStringLiteral("style"));
     if (!style) {
-        return;
+        return false;
     }
     list.style = *style;
     for (int i = 0; i < List1_->count(); ++i) {
         std::optional<std::string> move = Stored(List1_->item(i)->text(), QStringLiteral("move"));
         if (!move) {
-            return;
+            return false;
         }
         list.moves.push_back(*move);
     }
+    // What no file can hold is said before a name is asked for.
+    if (Status status = CheckMoveList(list); !status.ok()) {
+        TellProblem(
+            services_.messages, this,
+            QStringLiteral("The move list was not saved: %1.").arg(FromReason(status.reason())));
+        return false;
+    }
     const bool asked = movePath_.isEmpty();
     if (asked && !AskForPath(true)) {
-        return;  // nothing chosen: the window stays open, nothing written
+        return false;  // nothing chosen: the window stays open, nothing written
     }
     Status status = WriteMoveList(ToNativePath(movePath_), list);
     if (!status.ok()) {
@@ -170,9 +200,10 @@ void frmMoves::Save() {
         if (asked) {
             movePath_.clear();  // ask again next time
         }
-        return;
+        return false;
     }
     close();
+    return true;
 }
 
 }  // namespace tarrowby

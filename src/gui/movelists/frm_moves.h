@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "gui/platform/services.h"
+#include "gui/platform/unstored_changes.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,10 +15,16 @@ namespace tarrowby {
 
 // The move list editor: the style and the moves of one move list file,
 // chosen when the window opens and written back by Save.
-class frmMoves : public QWidget {
+class frmMoves : public QWidget, public UnstoredChanges {
     Q_OBJECT
   public:
     explicit frmMoves(Services& services, QWidget* parent = nullptr);
+
+    // A style or list of moves that differs from the file's (or, for a new
+    // list, that holds anything).
+    bool HasUnstoredChanges() const override;
+    QString UnstoredWhere() const override;
+    bool StoreChanges() override;
 
     // Asks for the file and reads it into the window. A name that does not
     // exist yet starts a new list.
@@ -28,16 +35,20 @@ class frmMoves : public QWidget {
   public slots:
     void Add();
     void Remove();
-    void Save();
+    // Writes the list and closes the window; false when nothing was written.
+    bool Save();
 
   private:
     bool AskForPath(bool save);
+    // The style and then every move, as shown.
+    QStringList Shown() const;
     // The text as the file stores it; tells the user and gives nothing when
     // it holds a character the file cannot store.
     std::optional<std::string> Stored(const QString& text, const QString& what);
 
     Services& services_;
     QString movePath_;
+    QStringList loaded_{QString()};  // what Shown() gave as the file was read
 
     QLabel* lblStyle_;
     QLineEdit* Text1_;

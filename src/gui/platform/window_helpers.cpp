@@ -7,6 +7,7 @@
 #include <QCompleter>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -14,11 +15,15 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <QValidator>
+#include <algorithm>
 #include <functional>
 #include <limits>
 
 namespace tarrowby {
 namespace {
+
+constexpr const char* kKeepsLineBreaks = "tarrowbyKeepsLineBreaks";
 
 // Runs `then` on a line edit just after it gets the focus, once the focus
 // event (and a mouse click that came with it) is done with the edit.
@@ -66,6 +71,138 @@ class CentreOnFirstShow : public QObject {
         }
         return false;
     }
+};
+
+// Swallows Alt with a character, so a key that is no access key types
+// nothing and searches nothing. Ctrl+Alt is left alone: some keyboards
+// type characters with it.
+class NoAltTyping : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        return (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) &&
+               !key->text().isEmpty() && key->text().front().isPrint();
+    }
+};
+
+// A line break typed or pasted into a one-line box becomes a space (CR LF
+// one space), so no field ever holds one.
+class OneLine : public QValidator {
+  public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override {
+        if (Breaks(input)) {
+            const QString before = Spaced(input.left(pos));
+            input = Spaced(input);
+            pos = static_cast<int>(before.size());
+        }
+        return Acceptable;
+    }
+
+  private:
+    static bool IsBreak(QChar ch) {
+        return ch == QLatin1Char('\r') || ch == QLatin1Char('\n') || ch == QChar(0x2028) ||
+               ch == QChar(0x2029);
+    }
+    static bool Breaks(const QString& text) {
+        return std::any_of(text.begin(), text.end(), IsBreak);
+    }
+    static QString Spaced(const QString& text) {
+        QString out;
+        out.reserve(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == QLatin1Char('\r') && i + 1 < text.size() &&
+                text[i + 1] == QLatin1Char('\n')) {
+                continue;  // the LF that follows makes the space
+            }
+            out += IsBreak(text[i]) ? QLatin1Char(' ') : text[i];
+        }
+        return out;
+    }
+};
+
+// What moves through a list: the keys whose landing entry gets selected.
+bool MovesThroughList(const QKeyEvent* key) {
+    switch (key->key()) {
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return true;
+        default:
+            return !key->text().isEmpty() && key->text().front().isPrint() &&
+                   !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    }
+}
+
+class ListKeys : public QObject {
+  public:
+    explicit ListKeys(QAbstractItemView* list) : QObject(list), list_(list) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || handling_) {
+            return false;
+        }
+        auto* key = static_cast<QKeyEvent*>(event);
+        QItemSelectionModel* selection = list_->selectionModel();
+        QAbstractItemModel* model = list_->model();
+        if (!selection || !model || model->rowCount(list_->rootIndex()) == 0) {
+            return false;
+        }
+        const bool space = (key->key() == Qt::Key_Space || key->key() == Qt::Key_Select) &&
+                           !(key->modifiers() & Qt::ControlModifier);
+        if (!selection->hasSelection()) {
+            // Nothing is picked yet: the focus mark on the first entry is
+            // no choice, and these keys pick that first entry.
+            switch (key->key()) {
+                case Qt::Key_Home:
+                case Qt::Key_Up:
+                case Qt::Key_Down:
+                case Qt::Key_PageUp:
+                    Select(model->index(0, 0, list_->rootIndex()));
+                    return true;
+                default:
+                    if (space) {
+                        Select(model->index(0, 0, list_->rootIndex()));
+                        return true;
+                    }
+                    break;
+            }
+        }
+        if (!MovesThroughList(key)) {
+            return false;
+        }
+        // The list moves as it always does; then the entry it landed on is
+        // selected, also when that is where it already was.
+        handling_ = true;
+        QCoreApplication::sendEvent(list_, event);
+        handling_ = false;
+        const QModelIndex current = list_->currentIndex();
+        if (current.isValid() && !selection->isSelected(current)) {
+            Select(current);
+        }
+        return true;
+    }
+
+  private:
+    void Select(const QModelIndex& index) {
+        list_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        list_->scrollTo(index);
+    }
+
+    QAbstractItemView* list_;
+    bool handling_ = false;
 };
 
 QFont Verdana(double points) {
@@ -122,7 +259,9 @@ QComboBox* NewTypedComboBox(const char* name, QWidget* parent) {
     box->setObjectName(QString::fromLatin1(name));
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    box->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    // No completer: what is typed stays exactly what was typed, and with
+    // none the box matches typed text case included.
+    box->setCompleter(nullptr);
     // Sized by a number of characters, not by measuring every entry, so a
     // box of the whole roster opens at once.
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -133,6 +272,14 @@ QComboBox* NewTypedComboBox(const char* name, QWidget* parent) {
     return box;
 }
 
+void ListBoxKeys(QAbstractItemView* list) {
+    list->installEventFilter(new ListKeys(list));
+}
+
+void KeepLineBreaks(QLineEdit* edit) {
+    edit->setProperty(kKeepsLineBreaks, true);
+}
+
 void BringForward(QWidget* window) {
     window->show();
     window->raise();
@@ -141,9 +288,21 @@ void BringForward(QWidget* window) {
 
 void FinishWindow(QWidget* window) {
     ApplyLook(window);
+    auto* noAlt = new NoAltTyping(window);
     for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
         edit->setMaxLength(std::numeric_limits<int>::max());
         edit->setCursorPosition(0);  // a long text shows its beginning
+        if (!edit->validator() && !edit->property(kKeepsLineBreaks).toBool()) {
+            edit->setValidator(new OneLine(edit));
+        }
+        edit->installEventFilter(noAlt);
+    }
+    // A combo box takes the keys for its text box; a list searches by them.
+    for (QComboBox* box : window->findChildren<QComboBox*>()) {
+        box->installEventFilter(noAlt);
+    }
+    for (QAbstractItemView* list : window->findChildren<QAbstractItemView*>()) {
+        list->installEventFilter(noAlt);
     }
     CenterOnScreen(window);
 }

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QAbstractItemView;
 class QComboBox;
 class QLineEdit;
 
@@ -24,14 +25,28 @@ void KeepCaretOnFocus(QLineEdit* edit);
 // (the system's substitute where Verdana is missing).
 void ApplyLook(QWidget* window);
 
-// An editable combo box named `name`: it takes typed text as typed, and
-// completes and matches it against its entries case included, so typing
-// "AL" never picks "Al". It opens at once however many entries it has.
+// An editable combo box named `name`: it takes typed text exactly as typed
+// (it never completes it inline, so typing "Al" never turns into "Alan")
+// and matches it against its entries case included, so typing "AL" never
+// picks "Al". It opens at once however many entries it has.
 QComboBox* NewTypedComboBox(const char* name, QWidget* parent);
 
-// What every window does last while it loads: ApplyLook, CenterOnScreen,
-// and no text box that cuts what is typed or pasted (a line edit keeps
-// only 32767 characters unless told otherwise).
+// A list box's keys as on every desktop: with nothing selected, the first
+// Home, Up, Down, Page Up or Space selects the first entry, and every key
+// that moves through the list (Home, End, the arrows, Page Up and Down, a
+// typed letter) selects the entry it lands on.
+void ListBoxKeys(QAbstractItemView* list);
+
+// The text box keeps line breaks typed or pasted into it (FinishWindow
+// otherwise makes every text box a single line, see below).
+void KeepLineBreaks(QLineEdit* edit);
+
+// What every window does last while it loads: ApplyLook, CenterOnScreen;
+// no text box that cuts what is typed or pasted (a line edit keeps only
+// 32767 characters unless told otherwise); every text box one line, a
+// pasted line break becoming a space; and no Alt combination that types
+// into a box or searches a list (an Alt key that is no access key does
+// nothing).
 void FinishWindow(QWidget* window);
 
 // Shows the window and brings it forward.

@@ -40,6 +40,7 @@ frmEdit::frmEdit(DocumentModel& model, EditSession& session, Services& services,
     List1_->setObjectName(QStringLiteral("List1"));
     List1_->setUniformItemSizes(true);
     List1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBoxKeys(List1_);
     cmdAdd_ = Button(QStringLiteral("&Add"), "cmdAdd", this);
     cmdEdit_ = Button(QStringLiteral("&Edit"), "cmdEdit", this);
     cmdRemove_ = Button(QStringLiteral("&Remove"), "cmdRemove", this);
@@ -168,11 +169,19 @@ std::optional<int> frmEdit::RowOf(RecordId id) const {
     return static_cast<int>(found - rows_.begin());
 }
 
-void frmEdit::TakeOut(RecordId id) {
+void frmEdit::Detach(RecordId id) {
     if (std::optional<int> row = RowOf(id)) {
         delete List1_->takeItem(*row);
         rows_.erase(rows_.begin() + *row);
     }
+}
+
+void frmEdit::TakeOut(RecordId id) {
+    Detach(id);
+    // As when the list is rebuilt: nothing is picked for the user, so a
+    // second Remove or Edit never acts on an entry the user did not choose.
+    List1_->setCurrentRow(-1);
+    List1_->clearSelection();
 }
 
 void frmEdit::Changed(RecordKind kind, RecordId id) {
@@ -185,7 +194,7 @@ void frmEdit::Changed(RecordKind kind, RecordId id) {
         return;
     }
     const bool selected = List1_->item(*row)->isSelected();
-    TakeOut(id);
+    Detach(id);
     Insert(id, *name);
     if (selected) {
         List1_->setCurrentRow(*RowOf(id));
@@ -262,6 +271,9 @@ void frmEdit::Remove() {
     if (std::optional<Position> at = FirstNamed(*name)) {
         model_.Remove(kind_, *at);
     }
+    // The list is as if rebuilt: nothing selected, whichever entry went.
+    List1_->setCurrentRow(-1);
+    List1_->clearSelection();
 }
 
 void frmEdit::EditorClosed(RecordKind kind, std::optional<RecordId> record) {

@@ -46,7 +46,10 @@ class frmEdit : public QDialog {
     std::optional<std::string> SelectedName() const;
     // The first record with that name, as every lookup by name finds it.
     std::optional<Position> FirstNamed(const std::string& name) const;
+    // The record's entry leaves the list, and nothing is selected after.
     void TakeOut(RecordId id);
+    // The same, leaving the selection of other entries alone.
+    void Detach(RecordId id);
     std::optional<int> RowOf(RecordId id) const;
     // The document's name for a record of this list's kind.
     const std::string* NameOf(RecordId id) const;

@@ -38,11 +38,11 @@ QCheckBox* Check(const QString& caption, const char* name, QWidget* parent) {
     return box;
 }
 
-// An option field as its box shows it: checked when it reads as a whole
-// number other than 0.
+// An option field as its box shows it: checked only when it reads as 1, the
+// value a match takes for on ("2" is no headline, so no tick).
 bool Checked(const std::string& stored) {
     int value = 0;
-    return ParseCount(stored, value) && value != 0;
+    return ParseCount(stored, value) && value == 1;
 }
 
 QString Option(const QCheckBox* box) {
@@ -144,20 +144,33 @@ QStringList frmFedOptions::Shown() const {
             txtTXTColor_->text()};
 }
 
-void frmFedOptions::Ok() {
+bool frmFedOptions::HasUnstoredChanges() const {
+    return Shown() != shownAtLoad_;
+}
+
+QString frmFedOptions::UnstoredWhere() const {
+    return QStringLiteral("Fed Options");
+}
+
+bool frmFedOptions::StoreChanges() {
+    return Ok();
+}
+
+bool frmFedOptions::Ok() {
     std::optional<FederationRecord> edited =
         EditedRecord(opened_, shownAtLoad_, Shown(), kLabels, services_, this);
     if (!edited) {
-        return;
+        return false;
     }
     Status status = model_.UpdateFederation(opened_, *edited);
     if (!status.ok()) {
         TellProblem(services_.messages, this,
                     QStringLiteral("The federation options were not stored: %1.")
                         .arg(FromReason(status.reason())));
-        return;
+        return false;
     }
     accept();
+    return true;
 }
 
 }  // namespace tarrowby

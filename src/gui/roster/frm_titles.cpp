@@ -84,11 +84,23 @@ QStringList frmTitles::Shown() const {
     return {txtTitle_->text(), Kind(Option1_->isChecked()), Kind(Option2_->isChecked())};
 }
 
-void frmTitles::Ok() {
+bool frmTitles::HasUnstoredChanges() const {
+    return Shown() != shownAtLoad_;
+}
+
+QString frmTitles::UnstoredWhere() const {
+    return QStringLiteral("the title editor");
+}
+
+bool frmTitles::StoreChanges() {
+    return Ok();
+}
+
+bool frmTitles::Ok() {
     std::optional<TitleRecord> edited =
         EditedRecord(opened_, shownAtLoad_, Shown(), kLabels, services_, this);
     if (!edited) {
-        return;
+        return false;
     }
     RecordId added = 0;
     Status status =
@@ -97,12 +109,13 @@ void frmTitles::Ok() {
         TellProblem(
             services_.messages, this,
             QStringLiteral("The title was not stored: %1.").arg(FromReason(status.reason())));
-        return;
+        return false;
     }
     if (!record_) {
         record_ = added;
     }
     accept();
+    return true;
 }
 
 }  // namespace tarrowby

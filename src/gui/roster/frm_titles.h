@@ -5,6 +5,7 @@
 
 #include "gui/document/document_model.h"
 #include "gui/platform/services.h"
+#include "gui/platform/unstored_changes.h"
 
 class QLineEdit;
 class QPushButton;
@@ -15,7 +16,7 @@ namespace tarrowby {
 // The title editor: a title's name and kind (singles or team). Opened on a
 // new title or on the record with identity `record`; ends in `finished`
 // however it closes.
-class frmTitles : public QDialog {
+class frmTitles : public QDialog, public UnstoredChanges {
     Q_OBJECT
   public:
     frmTitles(DocumentModel& model, Services& services, std::optional<RecordId> record,
@@ -25,8 +26,15 @@ class frmTitles : public QDialog {
     // added; nothing for a new title not stored.
     std::optional<RecordId> Record() const { return record_; }
 
+    // What the user changed in the controls since they were filled.
+    bool HasUnstoredChanges() const override;
+    QString UnstoredWhere() const override;
+    bool StoreChanges() override;
+
   public slots:
-    void Ok();
+    // Stores what the user changed and closes; false, with the reason
+    // told, when it stores nothing.
+    bool Ok();
 
   private:
     QStringList Shown() const;

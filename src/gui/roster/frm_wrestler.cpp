@@ -270,11 +270,23 @@ QStringList frmWrestler::Shown() const {
             QString::number(Charisma_Scroll_->value())};
 }
 
-void frmWrestler::Ok() {
+bool frmWrestler::HasUnstoredChanges() const {
+    return Shown() != shownAtLoad_;
+}
+
+QString frmWrestler::UnstoredWhere() const {
+    return QStringLiteral("the wrestler editor");
+}
+
+bool frmWrestler::StoreChanges() {
+    return Ok();
+}
+
+bool frmWrestler::Ok() {
     std::optional<WrestlerRecord> edited =
         EditedRecord(opened_, shownAtLoad_, Shown(), kLabels, services_, this);
     if (!edited) {
-        return;
+        return false;
     }
     for (auto [field, label] :
          {std::pair{&WrestlerRecord::Wins, "Wins"}, std::pair{&WrestlerRecord::Losses, "Losses"}}) {
@@ -284,7 +296,7 @@ void frmWrestler::Ok() {
                         QStringLiteral("%1 must be a whole number from 0 to %2.")
                             .arg(QString::fromLatin1(label))
                             .arg(kMaxCount));
-            return;
+            return false;
         }
     }
     RecordId added = 0;
@@ -294,12 +306,13 @@ void frmWrestler::Ok() {
         TellProblem(
             services_.messages, this,
             QStringLiteral("The wrestler was not stored: %1.").arg(FromReason(status.reason())));
-        return;
+        return false;
     }
     if (!record_) {
         record_ = added;
     }
     accept();
+    return true;
 }
 
 void frmWrestler::Browse() {

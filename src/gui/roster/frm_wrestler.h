@@ -5,6 +5,7 @@
 
 #include "gui/document/document_model.h"
 #include "gui/platform/services.h"
+#include "gui/platform/unstored_changes.h"
 
 class QComboBox;
 class QGroupBox;
@@ -19,7 +20,7 @@ namespace tarrowby {
 // wrestler or on the record with identity `record`. Ok stores what the user
 // changed and closes; Cancel, Esc and the close box close without storing.
 // However it closes, it ends in `finished`.
-class frmWrestler : public QDialog {
+class frmWrestler : public QDialog, public UnstoredChanges {
     Q_OBJECT
   public:
     frmWrestler(DocumentModel& model, Services& services, std::optional<RecordId> record,
@@ -29,8 +30,15 @@ class frmWrestler : public QDialog {
     // its Ok added; nothing for a new wrestler not stored.
     std::optional<RecordId> Record() const { return record_; }
 
+    // What the user changed in the controls since they were filled.
+    bool HasUnstoredChanges() const override;
+    QString UnstoredWhere() const override;
+    bool StoreChanges() override;
+
   public slots:
-    void Ok();
+    // Stores what the user changed and closes; false, with the reason
+    // told, when it stores nothing.
+    bool Ok();
     void Browse();
 
   private:

@@ -26,6 +26,13 @@ QPushButton* CancelButton(const char* name, QWidget* parent) {
 
 std::optional<std::string> StorableField(const QString& text, const QString& label,
                                          Services& services, QWidget* window) {
+    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
+        TellProblem(services.messages, window,
+                    QStringLiteral("%1 holds a line break, which a field of a federation file "
+                                   "cannot store. Please remove it.")
+                        .arg(label));
+        return std::nullopt;
+    }
     if (text.contains(QLatin1Char('"'))) {
         TellProblem(services.messages, window,
                     QStringLiteral("%1 holds a double quote (\"), which a federation file cannot "
