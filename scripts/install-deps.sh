@@ -3,7 +3,7 @@
 # is missing. Uses sudo only when not already root.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
           clang libclang-rt-dev)
 
 missing=()

@@ -33,8 +33,8 @@ class NoMessages : public MessageBoxes {
 
 class NoDialogs : public FileDialogs {
   public:
-    std::optional<QString> Open(QWidget*, const FileDialogRequest&) override { return {}; }
-    std::optional<QString> Save(QWidget*, const FileDialogRequest&) override { return {}; }
+    std::optional<std::string> Open(QWidget*, const FileDialogRequest&) override { return {}; }
+    std::optional<std::string> Save(QWidget*, const FileDialogRequest&) override { return {}; }
 };
 
 // The same draws every time, so the pictures do not change from run to run.

@@ -58,12 +58,25 @@ TEST_F(RosterTest, ZedThenAbeAreListedAbeFirstAndKeptInTheOrderAdded) {
     EXPECT_TRUE(world.doc().Modified);
 }
 
-TEST_F(RosterTest, NamesAreListedCaseBlindAndAsPlainText) {
-    for (const char* name : {"bob", "Rock & Roll", "<b>Al</b>", "ann", "AL"}) {
+// As a person's language orders names: case ignored, accented letters with
+// their base letters, hyphens ignored; shown as plain text.
+TEST_F(RosterTest, NamesAreListedAsALanguageOrdersThemAndAsPlainText) {
+    for (const char* name : {"bob", "Rock & Roll", "<b>Al</b>", "ann", "AL", "Zoe", "\xD6ko",
+                             "\xC9mile", "\xC1ngel", "Al-Bundy", "Alan"}) {
         world.AddWrestler(name);
     }
     OpenRoster(RecordKind::Wrestler);
-    EXPECT_EQ(ListNames(), QStringList({"<b>Al</b>", "AL", "ann", "bob", "Rock & Roll"}));
+    const QStringList expected = {"<b>Al</b>",  "AL",          "Alan", "Al-Bundy",
+                                  "\u00C1ngel", "ann",         "bob",  "\u00C9mile",
+                                  "\u00D6ko",   "Rock & Roll", "Zoe"};
+    EXPECT_EQ(ListNames(), expected);
+    // Added while the list is open, each goes where a fresh list puts it.
+    world.AddWrestler(
+        "\xC9"
+        "d");
+    world.AddWrestler("al");
+    EXPECT_EQ(ListNames().indexOf(QStringLiteral("\u00C9d")), 8);  // before \u00C9mile
+    EXPECT_EQ(ListNames().indexOf(QStringLiteral("al")), 2);       // after AL, its equal
 }
 
 // Remove asks first; only Yes removes, and then the first record with the

@@ -260,7 +260,7 @@ TEST_F(MainWindowTest, NewThenSaveAsksForANameOnlyOnce) {
     EXPECT_TRUE(asked.save);
     EXPECT_EQ(asked.request.title, "Save Fed..");
     EXPECT_EQ(asked.request.filter, "Fed Files (*.tbf)|*.tbf|All Files (*.*)|*.*");
-    EXPECT_EQ(asked.request.initialFolder, QString::fromStdString(world.dir.path()));
+    EXPECT_EQ(asked.request.initialFolder, world.dir.path());
     EXPECT_EQ(asked.request.fileName, "");
     EXPECT_TRUE(asked.request.hideReadOnly);
     EXPECT_EQ(world.doc().FedPath, world.dir.File("fed.tbf"));

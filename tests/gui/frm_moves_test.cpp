@@ -62,13 +62,13 @@ TEST_F(MoveEditorTest, OpensEditsAndSavesAFileByteForByte) {
     EXPECT_FALSE(world.dialogs.calls[0].save);
     EXPECT_EQ(asked.title, "Open Movelist...");
     EXPECT_EQ(asked.filter, "Move Lists (*.tbm)|*.tbm|All Files (*.*)|*.*");
-    EXPECT_EQ(asked.initialFolder, QString::fromStdString(world.dir.path()));
+    EXPECT_EQ(asked.initialFolder, world.dir.path());
     EXPECT_FALSE(asked.mustExist);
     EXPECT_TRUE(asked.hideReadOnly);
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(Edit(editor, "Text1")->text(), "Power");
     EXPECT_EQ(Moves(editor), QStringList({"m1", "m2"}));
-    EXPECT_EQ(editor->MovePath(), world.Path("power.tbm"));
+    EXPECT_EQ(editor->MovePath(), world.dir.File("power.tbm"));
 
     WriteFile(path, "Power\nm1\nm2");  // saving rewrites it in the program's own form
     Button(editor, "cmdSave")->click();
@@ -209,7 +209,7 @@ TEST_F(MoveEditorTest, AFailedSaveKeepsTheWindowAndWhatWasTyped) {
         << world.messages.calls[0].text.toStdString();
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(Moves(editor), QStringList({"m1"}));
-    EXPECT_EQ(editor->MovePath(), world.Path("missing/list.tbm"));
+    EXPECT_EQ(editor->MovePath(), world.dir.File("missing/list.tbm"));
 }
 
 TEST_F(MoveEditorTest, AnUnreadableFileIsReportedAndNeverSilentlyReplaced) {
@@ -235,11 +235,13 @@ TEST_F(MoveEditorTest, TextTheFileCannotStoreIsRefusedByName) {
     AddMove(editor, QStringLiteral("#A \u2603 #R"));
     EXPECT_TRUE(Moves(editor).isEmpty());
     EXPECT_EQ(world.messages.calls.at(0).text,
-              QStringLiteral("The move holds \"\u2603\", which a move list file cannot store. "
+              QStringLiteral("The move holds \"\u2603\" (U+2603 SNOWMAN), which a move list file "
+                             "cannot store. "
                              "Please remove it."));
     Edit(editor, "Text1")->setText(QStringLiteral("\u0141odz"));
     Button(editor, "cmdSave")->click();
-    EXPECT_TRUE(world.messages.calls.at(1).text.startsWith("The style holds \"\u0141\""));
+    EXPECT_TRUE(world.messages.calls.at(1).text.startsWith(
+        "The style holds \"\u0141\" (U+0141 LATIN CAPITAL LETTER L WITH STROKE)"));
     EXPECT_FALSE(std::filesystem::exists(world.dir.File("new.tbm")));
     EXPECT_TRUE(editor->isVisible());
 }
@@ -255,8 +257,8 @@ TEST_F(MoveEditorTest, TextNoFileCanHoldIsRefusedBeforeTheNameIsAskedFor) {
     Button(editor, "cmdSave")->click();
     ASSERT_EQ(world.messages.calls.size(), 1u);
     EXPECT_EQ(world.messages.calls[0].text,
-              QStringLiteral("The style holds \"\u0141\", which a move list file cannot store. "
-                             "Please remove it."));
+              QStringLiteral("The style holds \"\u0141\" (U+0141 LATIN CAPITAL LETTER L WITH "
+                             "STROKE), which a move list file cannot store. Please remove it."));
     EXPECT_EQ(world.dialogs.calls.size(), 1u);  // only the one as it opened
     EXPECT_TRUE(editor->isVisible());
     world.ExpectAllAnswered();

@@ -430,15 +430,21 @@ TEST_F(MatchCardTest, ClosingTheMainWindowClosesEveryOtherWindow) {
     }
 }
 
-TEST_F(MatchCardTest, AMoveListInAFolderWithAnAccentedNameIsFound) {
-    const std::string folder = world.dir.File("Caf\xC3\xA9");  // UTF-8 on disk
+// Whatever its folder is named, a move list attached to a wrestler serves
+// his matches.
+class MoveListFolders : public MatchCardTest,
+                        public ::testing::WithParamInterface<std::pair<const char*, const char*>> {
+};
+
+TEST_P(MoveListFolders, AreFoundByTheMatch) {
+    const auto& [name, storedPart] = GetParam();
+    const std::string folder = world.dir.File(name);
     std::filesystem::create_directory(folder);
     WriteFile(folder + "/power.tbm", "Power\r\n#A hits #R\r\n");
-    std::optional<std::string> stored = StoredMoveListPath(folder + "/power.tbm");
-    ASSERT_TRUE(stored.has_value());
-    EXPECT_NE(stored->find("Caf\xE9/"), std::string::npos);  // 8-bit in the document
-    world.AddWrestler("A", *stored);
-    world.AddWrestler("B", *stored);
+    const std::string stored = StoredMoveListPath(folder + "/power.tbm");
+    EXPECT_NE(stored.find(storedPart), std::string::npos) << stored;  // what the file holds
+    world.AddWrestler("A", stored);
+    world.AddWrestler("B", stored);
     frmOneOnOne* card = BookCard();
     In<QLineEdit>(card, "txtMoves")->setText(QStringLiteral("1"));
     world.random.draws = {0.0, 0.0, 0.0};
@@ -447,6 +453,18 @@ TEST_F(MatchCardTest, AMoveListInAFolderWithAnAccentedNameIsFound) {
     EXPECT_EQ(world.messages.calls.at(0).text, "Match Complete!!!");
     EXPECT_NE(ReadFile(world.dir.File("match.html")).find("A hits B"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, MoveListFolders,
+    ::testing::Values(std::pair{"Caf\xC3\xA9", "Caf\xE9/"},  // 8-bit in the document
+                      std::pair{"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "file:///"},
+                      std::pair{"\xE7\x8E\x8B", "/%E7%8E%8B/"},
+                      std::pair{"bad\xFF"
+                                "dir",
+                                "/bad%FFdir/"}),
+    [](const auto& info) {
+        return std::string(std::array{"Latin", "Cyrillic", "Chinese", "NotUtf8"}[info.index]);
+    });
 
 // Open a federation file, book a match, read the report, save the result.
 TEST_F(MatchCardTest, TheMainRoadEndToEnd) {

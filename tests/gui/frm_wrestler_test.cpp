@@ -84,11 +84,13 @@ TEST_F(WrestlerEditorTest, OffersTheSinglesTitles) {
     for (const TitleRecord& title :
          {TitleRecord{"World", "True", "False"}, TitleRecord{"Belt", "False", "False"},
           TitleRecord{"Tag", "False", "True"}, TitleRecord{"Lower", "true", "False"},
-          TitleRecord{"alpha", "True", "False"}}) {
+          TitleRecord{"alpha", "True", "False"}, TitleRecord{"\xD6sterreich", "True", "False"},
+          TitleRecord{"N-Power", "True", "False"}}) {
         ASSERT_TRUE(world.model.AddTitle(title).ok());
     }
     frmWrestler* editor = AddWrestlerEditor();
-    EXPECT_EQ(Items(Child<QComboBox>(editor, "cmbTitle")), QStringList({"alpha", "None", "World"}));
+    EXPECT_EQ(Items(Child<QComboBox>(editor, "cmbTitle")),
+              QStringList({"alpha", "None", "N-Power", "\u00D6sterreich", "World"}));
     EXPECT_EQ(TextOf(editor, "cmbTitle"), "None");
 }
 
@@ -239,14 +241,30 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"QuoteInAComboBox", "cmbManager", QStringLiteral("\"Jimmy\""),
                 QStringLiteral("Manager") + kQuote},
         Refusal{"CharacterTheFileCannotHold", "txtTown", QStringLiteral("\u0141\u00F3d\u017A"),
-                QStringLiteral("Hometown holds \"\u0141\", which a federation file cannot "
-                               "store. Please remove it.")},
+                QStringLiteral("Hometown holds \"\u0141\" (U+0141 LATIN CAPITAL LETTER L WITH "
+                               "STROKE), which a federation file cannot store. Please remove it.")},
+        Refusal{"LoneCombiningMark", "txtName", QStringLiteral("Q\u0303uinn"),
+                QStringLiteral("Name holds U+0303 COMBINING TILDE, which a federation file "
+                               "cannot store. Please remove it.")},
         Refusal{"WinsNotANumber", "txtWins", QStringLiteral("lots"), kWins},
         Refusal{"WinsNegative", "txtWins", QStringLiteral("-1"), kWins},
         Refusal{"WinsTooMany", "txtWins", QStringLiteral("32768"), kWins},
         Refusal{"LossesFraction", "txtLosses", QStringLiteral("1.5"),
                 QStringLiteral("Losses must be a whole number from 0 to 32767.")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An accent typed as a combining mark after its letter, as some keyboards
+// and input methods give it, is stored as the one letter the file holds.
+TEST_F(WrestlerEditorTest, AccentsTypedAsTwoCharactersAreStored) {
+    world.AddWrestler("Al");
+    frmWrestler* editor = EditWrestler(QStringLiteral("Al"));
+    TypeInto(editor, "txtName", QStringLiteral("Jose\u0301"));
+    TypeInto(editor, "txtTown", QStringLiteral("Malmo\u0308"));
+    Click(editor, "cmdOK");
+    EXPECT_TRUE(world.messages.calls.empty());
+    EXPECT_EQ(world.doc().Wrestler(1).Name, "Jos\xE9");
+    EXPECT_EQ(world.doc().Wrestler(1).Town, "Malm\xF6");
+}
 
 TEST_F(WrestlerEditorTest, HeightAndWeightAreFreeText) {
     world.AddWrestler("Al");
@@ -310,12 +328,19 @@ TEST_P(Browsing, AttachesOnlyAUsableMoveList) {
     const BrowseCase& c = GetParam();
     WriteFile(world.dir.File("power.tbm"), "Power Brawler\r\n#A hits #R\r\n");
     WriteFile(world.dir.File("empty.tbm"), "Nothing\r\n\r\n");
-    std::filesystem::create_directory(world.dir.File("Caf\xC3\xA9"));
-    WriteFile(world.dir.File("Caf\xC3\xA9/flyer.tbm"), "High Flyer\r\n#A flies\r\n");
+    // Folders named in Latin, Cyrillic and Chinese letters, and one whose
+    // name is not UTF-8 at all.
+    for (const char* folder : {"Caf\xC3\xA9", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "\xE7\x8E\x8B",
+                               "bad\xFF"
+                               "dir"}) {
+        std::filesystem::create_directory(world.dir.File(folder));
+        WriteFile(world.dir.File(folder) + "/flyer.tbm", "High Flyer\r\n#A flies\r\n");
+    }
     std::filesystem::create_directory(world.dir.File("folder.tbm"));
     world.AddWrestler("Al");
     frmWrestler* editor = EditWrestler(QStringLiteral("Al"));
-    world.dialogs.answers = {c.file ? std::optional(world.Path(*c.file)) : std::nullopt};
+    world.dialogs.answers = {c.file ? testing::DialogAnswer(world.dir.File(*c.file))
+                                    : testing::DialogAnswer(std::nullopt)};
     if (!c.message.isEmpty()) {
         world.messages.answers = {MessageAnswer::Ok};
     }
@@ -326,7 +351,7 @@ TEST_P(Browsing, AttachesOnlyAUsableMoveList) {
     EXPECT_FALSE(asked.save);
     EXPECT_EQ(asked.request.title, "Select Movelist...");
     EXPECT_EQ(asked.request.filter, kMoveListFilter);
-    EXPECT_EQ(asked.request.initialFolder, QString::fromStdString(world.dir.path()));
+    EXPECT_EQ(asked.request.initialFolder, world.dir.path());
     EXPECT_TRUE(asked.overShownWindow);
     if (c.message.isEmpty()) {
         EXPECT_TRUE(world.messages.calls.empty());
@@ -354,10 +379,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrowseCase{"Cancelled", std::nullopt, QString(), false},
         BrowseCase{"Usable", "power.tbm", QString(), true},
         BrowseCase{"InAFolderWithAnAccent", "Caf\xC3\xA9/flyer.tbm", QString(), true},
-        BrowseCase{"WithoutMoves", "empty.tbm",
-                   QStringLiteral("The move list @PATH@ holds no moves. Please choose another, "
-                                  "or add moves to it with Database \u25B8 Moves."),
-                   false},
+        BrowseCase{"InACyrillicFolder", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD/flyer.tbm", QString(),
+                   true},
+        BrowseCase{"InAChineseFolder", "\xE7\x8E\x8B/flyer.tbm", QString(), true},
+        BrowseCase{"InAFolderNotUtf8",
+                   "bad\xFF"
+                   "dir/flyer.tbm",
+                   QString(), true},
+        // Only its style: a list all the same, to be filled later.
+        BrowseCase{"WithoutMoves", "empty.tbm", QString(), true},
         BrowseCase{"AFolder", "folder.tbm",
                    QStringLiteral("The move list @PATH@ cannot be read: it is a folder, not a "
                                   "file."),

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -10,6 +14,7 @@
 #include "gui/platform/message_boxes.h"
 #include "gui/platform/text_codec.h"
 #include "gui/platform/window_helpers.h"
+#include "scratch_files.h"
 
 namespace tarrowby {
 namespace {
@@ -19,6 +24,42 @@ TEST(ToQtFilter, TurnsBarSeparatedPairsIntoQtFilters) {
     EXPECT_EQ(ToQtFilter(kFedFilter), "Fed Files (*.tbf);;All Files (*)");
     EXPECT_EQ(ToQtFilter(kMoveListFilter), "Move Lists (*.tbm);;All Files (*)");
     EXPECT_EQ(ToQtFilter(QStringLiteral("Text|*.txt;*.log")), "Text (*.txt *.log)");
+}
+
+// A dialog starts inside its folder, and gives back the file picked there
+// by its exact bytes, whatever bytes the folder's name holds.
+TEST(QtFileDialogs, StartInsideFoldersWhateverBytesTheirNamesHold) {
+    testing::TempDir dir;
+    for (const std::string name : {"plain", "Caf\xC3\xA9",
+                                   "bad\xFF"
+                                   "dir"}) {
+        const std::string folder = dir.File(name);
+        ASSERT_TRUE(std::filesystem::create_directory(folder));
+        testing::WriteFile(folder + "/list.tbm", "Power\r\n");
+        QStringList listed;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                ADD_FAILURE() << "no dialog";
+                return;
+            }
+            listed = dialog->directory().entryList(QDir::Files);
+            if (listed.contains(QStringLiteral("list.tbm"))) {
+                dialog->selectFile(QStringLiteral("list.tbm"));
+                QMetaObject::invokeMethod(dialog, "accept");
+            } else {
+                QMetaObject::invokeMethod(dialog, "reject");  // not inside: give up
+            }
+        });
+        FileDialogRequest request;
+        request.title = QStringLiteral("Select Movelist...");
+        request.filter = kMoveListFilter;
+        request.initialFolder = folder;
+        QtFileDialogs dialogs;
+        const std::optional<std::string> chosen = dialogs.Open(nullptr, request);
+        EXPECT_EQ(listed, QStringList({"list.tbm"})) << name;
+        EXPECT_EQ(chosen, std::optional(folder + "/list.tbm")) << name;
+    }
 }
 
 TEST(Cp1252Codec, ConvertsAtTheWindowsEdgeAndRefusesWhatItCannotStore) {
@@ -32,14 +73,30 @@ TEST(Cp1252Codec, ConvertsAtTheWindowsEdgeAndRefusesWhatItCannotStore) {
     EXPECT_EQ(codec.ToStored(codec.ToDisplay(all)), all);
     EXPECT_EQ(codec.ToStored(QString::fromUtf8("\xF0\x9F\x98\x80")), std::nullopt);  // surrogates
     EXPECT_EQ(codec.ToStored(QStringLiteral("\u0141")), std::nullopt);
+    // An accent typed as a combining mark is stored as the one letter.
+    EXPECT_EQ(codec.ToStored(QStringLiteral("Jose\u0301")), "Jos\xE9");
+    EXPECT_EQ(codec.ToStored(QStringLiteral("E\u0308mile")), "\xCBmile");
 }
 
-TEST(UnstorableCharacter, NamesTheFirstCharacterWholeSurrogatePairsIncluded) {
+// The character a message names, readably: itself with its code and name,
+// or only the code and name for one that shows nothing by itself.
+TEST(UnstorableCharacter, NamesTheFirstCharacterReadably) {
     Cp1252Codec codec;
-    EXPECT_EQ(UnstorableCharacter(codec, QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC")), "");
-    EXPECT_EQ(UnstorableCharacter(codec, QStringLiteral("a\u0141b\u2603")), "\u0141");
-    EXPECT_EQ(UnstorableCharacter(codec, QString::fromUtf8("go \xF0\x9F\x98\x80 now")),
-              QString::fromUtf8("\xF0\x9F\x98\x80"));
+    const std::pair<QString, QString> cases[] = {
+        {QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC"), QString()},
+        {QStringLiteral("Jose\u0301"), QString()},
+        {QStringLiteral("a\u0141b\u2603"),
+         QStringLiteral("\"\u0141\" (U+0141 LATIN CAPITAL LETTER L WITH STROKE)")},
+        {QStringLiteral("q\u0303"), QStringLiteral("U+0303 COMBINING TILDE")},
+        {QStringLiteral("s\u0301"),
+         QStringLiteral("\"\u015B\" (U+015B LATIN SMALL LETTER S WITH ACUTE)")},
+        {QStringLiteral("a\u200Bb"), QStringLiteral("U+200B ZERO WIDTH SPACE")},
+        {QString::fromUtf8("go \xF0\x9F\x98\x80 now"),
+         QString::fromUtf8("\"\xF0\x9F\x98\x80\" (U+1F600 GRINNING FACE)")},
+    };
+    for (const auto& [text, named] : cases) {
+        EXPECT_EQ(UnstorableCharacter(codec, text), named) << text.toStdString();
+    }
 }
 
 TEST(QtMessageBoxes, ShowTheirTextAsPlainText) {

@@ -84,15 +84,15 @@ class RandomFiles : public FileDialogs {
   public:
     RandomFiles(std::mt19937& random, std::string folder)
         : random_(random), folder_(std::move(folder)) {}
-    std::optional<QString> Open(QWidget*, const FileDialogRequest& request) override {
+    std::optional<std::string> Open(QWidget*, const FileDialogRequest& request) override {
         return Pick(request);
     }
-    std::optional<QString> Save(QWidget*, const FileDialogRequest& request) override {
+    std::optional<std::string> Save(QWidget*, const FileDialogRequest& request) override {
         return Pick(request);
     }
 
   private:
-    std::optional<QString> Pick(const FileDialogRequest& request) {
+    std::optional<std::string> Pick(const FileDialogRequest& request) {
         const bool moveList = request.filter.contains(QStringLiteral("tbm"));
         const std::vector<const char*> names =
             moveList ? std::vector<const char*>{"power.tbm", "flyer.tbm", "new.tbm"}
@@ -101,7 +101,7 @@ class RandomFiles : public FileDialogs {
         if (choice == names.size()) {
             return std::nullopt;
         }
-        return QString::fromStdString(folder_ + "/" + names[choice]);
+        return folder_ + "/" + names[choice];
     }
 
     std::mt19937& random_;

@@ -57,27 +57,41 @@ struct DialogCall {
     bool overShownWindow;
 };
 
+// A file dialog's answer: a path (given as the system's bytes, or as a
+// QString for a name that has them), or nothing for Cancel.
+struct DialogAnswer {
+    DialogAnswer(std::nullopt_t) {}
+    DialogAnswer(std::string bytes) : path(std::move(bytes)) {}
+    DialogAnswer(const QString& name) : path(ToNativePath(name)) {}
+    DialogAnswer(const std::optional<QString>& name) {
+        if (name) {
+            path = ToNativePath(*name);
+        }
+    }
+    std::optional<std::string> path;
+};
+
 // Answers file dialogs with queued names (nothing = cancelled).
 class ScriptedFileDialogs : public FileDialogs {
   public:
-    std::optional<QString> Open(QWidget* parent, const FileDialogRequest& request) override {
+    std::optional<std::string> Open(QWidget* parent, const FileDialogRequest& request) override {
         return Next(false, request, parent);
     }
-    std::optional<QString> Save(QWidget* parent, const FileDialogRequest& request) override {
+    std::optional<std::string> Save(QWidget* parent, const FileDialogRequest& request) override {
         return Next(true, request, parent);
     }
 
-    std::deque<std::optional<QString>> answers;
+    std::deque<DialogAnswer> answers;
     std::vector<DialogCall> calls;
 
   private:
-    std::optional<QString> Next(bool save, const FileDialogRequest& request, QWidget* parent) {
+    std::optional<std::string> Next(bool save, const FileDialogRequest& request, QWidget* parent) {
         calls.push_back({save, request, OverShownWindow(parent)});
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected file dialog: " << request.title.toStdString();
             return std::nullopt;
         }
-        std::optional<QString> answer = answers.front();
+        std::optional<std::string> answer = answers.front().path;
         answers.pop_front();
         return answer;
     }

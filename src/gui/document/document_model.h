@@ -46,6 +46,9 @@ class SortedRoster {
 
     // Positions from 0, and the names shown, in sorted order.
     const std::vector<std::uint32_t>& Positions() const { return order_.Positions(); }
+    // Where record p (from 0) stands in the order, and its sort key.
+    size_t PlaceOf(size_t p) const { return order_.PlaceOf(p); }
+    const std::string& KeyAt(size_t p) const { return order_.KeyAt(p); }
     const QStringList& Names() const { return names_; }
 
   private:

@@ -12,7 +12,7 @@ FileDialogRequest FedDialog(const QString& title, const Services& services) {
     FileDialogRequest request;
     request.title = title;
     request.filter = kFedFilter;
-    request.initialFolder = FromNativePath(services.folder.Path());
+    request.initialFolder = services.folder.Path();
     return request;
 }
 
@@ -49,17 +49,17 @@ bool DocumentCommands::Open() {
     if (!MayDiscard()) {
         return false;
     }
-    std::optional<QString> chosen =
+    std::optional<std::string> chosen =
         services_.dialogs.Open(window_, FedDialog(QStringLiteral("Open Fed.."), services_));
     if (!chosen) {
         return false;
     }
-    Status status = model_.Open(ToNativePath(*chosen));
+    Status status = model_.Open(*chosen);
     if (!status.ok()) {
-        TellProblem(
-            services_.messages, window_,
-            QStringLiteral("Cannot open %1: %2.")
-                .arg(ExcerptOf(QFileInfo(*chosen).fileName()), FromReason(status.reason())));
+        TellProblem(services_.messages, window_,
+                    QStringLiteral("Cannot open %1: %2.")
+                        .arg(ExcerptOf(QFileInfo(FromNativePath(*chosen)).fileName()),
+                             FromReason(status.reason())));
         return false;
     }
     return true;
@@ -103,8 +103,8 @@ bool DocumentCommands::SaveElsewhere() {
     FileDialogRequest request = FedDialog(QStringLiteral("Save Fed.."), services_);
     request.fileName = QFileInfo(FromNativePath(model_.doc().FedPath)).fileName();
     request.defaultSuffix = QStringLiteral("tbf");
-    std::optional<QString> chosen = services_.dialogs.Save(window_, request);
-    return chosen && SaveTo(ToNativePath(*chosen));
+    std::optional<std::string> chosen = services_.dialogs.Save(window_, request);
+    return chosen && SaveTo(*chosen);
 }
 
 bool DocumentCommands::SaveTo(const std::string& path) {

@@ -72,10 +72,10 @@ bool frmMoves::AskForPath(bool save) {
     FileDialogRequest request;
     request.title = QStringLiteral("Open Movelist...");
     request.filter = kMoveListFilter;
-    request.initialFolder = FromNativePath(services_.folder.Path());
+    request.initialFolder = services_.folder.Path();
     request.mustExist = false;
     request.defaultSuffix = save ? QStringLiteral("tbm") : QString();
-    std::optional<QString> chosen =
+    std::optional<std::string> chosen =
         save ? services_.dialogs.Save(this, request) : services_.dialogs.Open(this, request);
     if (!chosen) {
         return false;
@@ -89,7 +89,7 @@ void frmMoves::Load() {
         return;  // an empty editor; Save asks for a name
     }
     MoveList list;
-    MoveListResult read = ReadMoveList(ToNativePath(movePath_), list);
+    MoveListResult read = ReadMoveList(movePath_, list);
     if (read.error == MoveListError::NotFound) {
         return;  // a new list, created by Save
     }
@@ -97,7 +97,7 @@ void frmMoves::Load() {
         TellProblem(services_.messages, this,
                     QStringLiteral("The move list %1 could not be read: %2.\n\nSave will ask for "
                                    "a file name.")
-                        .arg(ExcerptOf(movePath_, 60), FromReason(read.reason)));
+                        .arg(ExcerptOf(FromNativePath(movePath_), 60), FromReason(read.reason)));
         // Nothing of it is shown, so Save must not silently replace it.
         movePath_.clear();
         return;
@@ -133,7 +133,7 @@ std::optional<std::string> frmMoves::Stored(const QString& text, const QString& 
     std::optional<std::string> stored = services_.codec.ToStored(text);
     if (!stored) {
         TellProblem(services_.messages, this,
-                    QStringLiteral("The %1 holds \"%2\", which a move list file cannot store. "
+                    QStringLiteral("The %1 holds %2, which a move list file cannot store. "
                                    "Please remove it.")
                         .arg(what, UnstorableCharacter(services_.codec, text)));
     }
@@ -188,15 +188,16 @@ bool frmMoves::Save() {
             QStringLiteral("The move list was not saved: %1.").arg(FromReason(status.reason())));
         return false;
     }
-    const bool asked = movePath_.isEmpty();
+    const bool asked = movePath_.empty();
     if (asked && !AskForPath(true)) {
         return false;  // nothing chosen: the window stays open, nothing written
     }
-    Status status = WriteMoveList(ToNativePath(movePath_), list);
+    Status status = WriteMoveList(movePath_, list);
     if (!status.ok()) {
-        TellProblem(services_.messages, this,
-                    QStringLiteral("The move list was not saved to %1: %2.")
-                        .arg(ExcerptOf(movePath_, 60), FromReason(status.reason())));
+        TellProblem(
+            services_.messages, this,
+            QStringLiteral("The move list was not saved to %1: %2.")
+                .arg(ExcerptOf(FromNativePath(movePath_), 60), FromReason(status.reason())));
         if (asked) {
             movePath_.clear();  // ask again next time
         }

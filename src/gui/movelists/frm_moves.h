@@ -30,7 +30,8 @@ class frmMoves : public QWidget, public UnstoredChanges {
     // exist yet starts a new list.
     void Load();
 
-    const QString& MovePath() const { return movePath_; }
+    // The file being edited (the system's bytes); empty when none.
+    const std::string& MovePath() const { return movePath_; }
 
   public slots:
     void Add();
@@ -47,7 +48,7 @@ class frmMoves : public QWidget, public UnstoredChanges {
     std::optional<std::string> Stored(const QString& text, const QString& what);
 
     Services& services_;
-    QString movePath_;
+    std::string movePath_;
     QStringList loaded_{QString()};  // what Shown() gave as the file was read
 
     QLabel* lblStyle_;

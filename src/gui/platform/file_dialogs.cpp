@@ -1,18 +1,73 @@
 #include "gui/platform/file_dialogs.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileDialog>
 #include <QStringList>
 
+#include "gui/platform/text_codec.h"
+
 namespace tarrowby {
 namespace {
 
-std::optional<QString> Run(QWidget* parent, const FileDialogRequest& request, bool save) {
-    QFileDialog dialog(parent, request.title, request.initialFolder, ToQtFilter(request.filter));
+// The folder a dialog starts in, as Qt can name it. A folder whose name has
+// no exact QString (it is not valid UTF-8) is opened, and the dialog starts
+// in it through the open descriptor's name under /proc; what the user picks
+// there is named by the folder's own bytes again.
+class StartFolder {
+  public:
+    explicit StartFolder(const std::string& folder) : folder_(folder) {
+        if (folder.empty() || ToNativePath(FromNativePath(folder)) == folder) {
+            shown_ = FromNativePath(folder);
+            return;
+        }
+        fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ >= 0) {
+            stand_in_ = "/proc/self/fd/" + std::to_string(fd_);
+        }
+        shown_ = FromNativePath(stand_in_.empty() ? folder : stand_in_);
+    }
+    ~StartFolder() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    StartFolder(const StartFolder&) = delete;
+    StartFolder& operator=(const StartFolder&) = delete;
+
+    const QString& Shown() const { return shown_; }
+    // Only Qt's own dialog runs in this process, where the stand-in means
+    // the folder.
+    bool NeedsOwnDialog() const { return !stand_in_.empty(); }
+
+    // The system path of a file the dialog gave.
+    std::string PathOf(const QString& chosen) const {
+        std::string path = ToNativePath(chosen);
+        if (!stand_in_.empty() && path.compare(0, stand_in_.size() + 1, stand_in_ + "/") == 0) {
+            path = folder_ + path.substr(stand_in_.size());
+        }
+        return path;
+    }
+
+  private:
+    std::string folder_;
+    std::string stand_in_;
+    QString shown_;
+    int fd_ = -1;
+};
+
+std::optional<std::string> Run(QWidget* parent, const FileDialogRequest& request, bool save) {
+    const StartFolder start(request.initialFolder);
+    QFileDialog dialog(parent, request.title, start.Shown(), ToQtFilter(request.filter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save || !request.mustExist ? QFileDialog::AnyFile
                                                   : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::ReadOnly, false);
+    if (start.NeedsOwnDialog()) {
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    }
     if (!request.defaultSuffix.isEmpty()) {
         dialog.setDefaultSuffix(request.defaultSuffix);
     }
@@ -22,7 +77,7 @@ std::optional<QString> Run(QWidget* parent, const FileDialogRequest& request, bo
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return QDir::cleanPath(dialog.selectedFiles().constFirst());
+    return start.PathOf(QDir::cleanPath(dialog.selectedFiles().constFirst()));
 }
 
 }  // namespace
@@ -44,11 +99,11 @@ QString ToQtFilter(const QString& barFilter) {
     return filters.join(QStringLiteral(";;"));
 }
 
-std::optional<QString> QtFileDialogs::Open(QWidget* parent, const FileDialogRequest& request) {
+std::optional<std::string> QtFileDialogs::Open(QWidget* parent, const FileDialogRequest& request) {
     return Run(parent, request, false);
 }
 
-std::optional<QString> QtFileDialogs::Save(QWidget* parent, const FileDialogRequest& request) {
+std::optional<std::string> QtFileDialogs::Save(QWidget* parent, const FileDialogRequest& request) {
     return Run(parent, request, true);
 }
 

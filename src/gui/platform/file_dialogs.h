@@ -2,17 +2,21 @@
 
 #include <QString>
 #include <optional>
+#include <string>
 
 class QWidget;
 
 namespace tarrowby {
 
+// Paths here are the system's own bytes, whatever they are: a folder whose
+// name is not valid UTF-8 has no exact QString, so paths never pass through
+// one on their way to or from a dialog.
 struct FileDialogRequest {
     QString title;
     // Descriptions and patterns separated by vertical bars:
     // "Fed Files (*.tbf)|*.tbf|All Files (*.*)|*.*".
     QString filter;
-    QString initialFolder;
+    std::string initialFolder;
     QString fileName;       // shown at start
     QString defaultSuffix;  // added to a typed name without one (save only)
     bool hideReadOnly = true;
@@ -23,23 +27,25 @@ inline const QString kFedFilter = QStringLiteral("Fed Files (*.tbf)|*.tbf|All Fi
 inline const QString kMoveListFilter =
     QStringLiteral("Move Lists (*.tbm)|*.tbm|All Files (*.*)|*.*");
 
-// Open and save dialogs; nothing when the user cancels. Tests give scripted
-// file names.
+// Open and save dialogs: the chosen file's path, or nothing when the user
+// cancels. Tests give scripted file names.
 class FileDialogs {
   public:
     virtual ~FileDialogs() = default;
-    virtual std::optional<QString> Open(QWidget* parent, const FileDialogRequest& request) = 0;
-    virtual std::optional<QString> Save(QWidget* parent, const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> Open(QWidget* parent, const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> Save(QWidget* parent, const FileDialogRequest& request) = 0;
 };
 
 // "A (*.a)|*.a|B|*.b" as Qt wants it: "A (*.a);;B (*.b)". "*.*" becomes
 // "*", so "All Files" shows every file, dot or not.
 QString ToQtFilter(const QString& barFilter);
 
+// Qt's file dialogs. One starts inside its folder whatever bytes the
+// folder's name holds.
 class QtFileDialogs : public FileDialogs {
   public:
-    std::optional<QString> Open(QWidget* parent, const FileDialogRequest& request) override;
-    std::optional<QString> Save(QWidget* parent, const FileDialogRequest& request) override;
+    std::optional<std::string> Open(QWidget* parent, const FileDialogRequest& request) override;
+    std::optional<std::string> Save(QWidget* parent, const FileDialogRequest& request) override;
 };
 
 }  // namespace tarrowby

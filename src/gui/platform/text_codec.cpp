@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "core/platform/character_name.h"
 #include "core/platform/cp1252.h"
 
 namespace tarrowby {
@@ -15,7 +16,10 @@ QString Cp1252Codec::ToDisplay(std::string_view bytes) const {
     return text;
 }
 
-std::optional<std::string> Cp1252Codec::ToStored(const QString& text) const {
+std::optional<std::string> Cp1252Codec::ToStored(const QString& typed) const {
+    // A letter typed as a base letter and a combining mark (as some
+    // keyboards and input methods give it) is one character of the set.
+    const QString text = typed.normalized(QString::NormalizationForm_C);
     std::string bytes;
     bytes.reserve(static_cast<size_t>(text.size()));
     for (QChar ch : text) {
@@ -31,13 +35,32 @@ std::optional<std::string> Cp1252Codec::ToStored(const QString& text) const {
     return bytes;
 }
 
-QString UnstorableCharacter(const TextCodec& codec, const QString& text) {
+QString UnstorableCharacter(const TextCodec& codec, const QString& typed) {
+    const QString text = typed.normalized(QString::NormalizationForm_C);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const bool pair =
             text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
         const QString ch = text.mid(i, pair ? 2 : 1);
         if (!codec.ToStored(ch)) {
-            return ch;
+            const char32_t code = ch.toUcs4().value(0);
+            const QString name = QString::fromStdString(CharacterName(code));
+            // A mark, a space or a control character shows nothing by itself.
+            switch (QChar::category(code)) {
+                case QChar::Mark_NonSpacing:
+                case QChar::Mark_SpacingCombining:
+                case QChar::Mark_Enclosing:
+                case QChar::Separator_Space:
+                case QChar::Separator_Line:
+                case QChar::Separator_Paragraph:
+                case QChar::Other_Control:
+                case QChar::Other_Format:
+                case QChar::Other_Surrogate:
+                case QChar::Other_NotAssigned:
+                case QChar::Other_PrivateUse:
+                    return name;
+                default:
+                    return QStringLiteral("\"%1\" (%2)").arg(ch, name);
+            }
         }
         i += pair ? 1 : 0;
     }

@@ -14,6 +14,8 @@ class TextCodec {
     virtual QString ToDisplay(std::string_view bytes) const = 0;
     // Nothing when the text holds a character the files cannot store.
     virtual std::optional<std::string> ToStored(const QString& text) const = 0;
+    // (Cp1252Codec first normalises the text (NFC), so a letter typed with
+    // a combining accent is stored as the one letter the set holds.)
 };
 
 // Windows-1252, one-to-one over all 256 byte values.
@@ -23,8 +25,11 @@ class Cp1252Codec : public TextCodec {
     std::optional<std::string> ToStored(const QString& text) const override;
 };
 
-// The first character (a whole surrogate pair counts as one) of `text` that
-// the codec cannot store; empty when it can store them all.
+// The first character (a whole surrogate pair counts as one) of `text`, once
+// normalised, that the codec cannot store, named for a message: "\"Ж\"
+// (U+0416 CYRILLIC CAPITAL LETTER ZHE)", or for a character that shows
+// nothing by itself only "U+0301 COMBINING ACUTE ACCENT". Empty when it
+// can store them all.
 QString UnstorableCharacter(const TextCodec& codec, const QString& text);
 
 // File system paths are not document text: they use the system's own

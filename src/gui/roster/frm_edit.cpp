@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/roster/case_blind.h"
 #include "gui/platform/window_helpers.h"
 #include "gui/roster/record_form.h"
 #include "gui/roster/roster_editors.h"
@@ -146,19 +145,23 @@ void frmEdit::Rebuild() {
     List1_->addItems(texts);
 }
 
-void frmEdit::Insert(RecordId id, const std::string& name) {
-    size_t low = 0;
-    size_t high = rows_.size();
-    while (low < high) {  // after every entry that sorts before or with it
-        const size_t middle = (low + high) / 2;
-        if (CaseBlindLess(name, NameAt(middle))) {
-            high = middle;
-        } else {
-            low = middle + 1;
-        }
+size_t frmEdit::PlaceOf(RecordId id) const {
+    const FederationDocument& doc = model_.doc();
+    if (kind_ == RecordKind::Wrestler) {
+        return model_.SortedWrestlers().PlaceOf(static_cast<size_t>(*doc.FindWrestler(id) - 1));
     }
-    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(low), id);
-    List1_->insertItem(static_cast<int>(low), services_.codec.ToDisplay(name));
+    return model_.SortedTitles().PlaceOf(static_cast<size_t>(*doc.FindTitle(id) - 1));
+}
+
+void frmEdit::Insert(RecordId id, const std::string& name) {
+    // The list shows the model's order, so the entry goes after every entry
+    // the model places before it.
+    const size_t place = PlaceOf(id);
+    const auto at = std::partition_point(rows_.begin(), rows_.end(),
+                                         [&](RecordId other) { return PlaceOf(other) < place; });
+    const auto row = static_cast<int>(at - rows_.begin());
+    rows_.insert(at, id);
+    List1_->insertItem(row, services_.codec.ToDisplay(name));
 }
 
 std::optional<int> frmEdit::RowOf(RecordId id) const {

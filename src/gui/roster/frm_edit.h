@@ -40,6 +40,8 @@ class frmEdit : public QDialog {
     void Rebuild();
     // Puts the record's entry where the sorted order wants it.
     void Insert(RecordId id, const std::string& name);
+    // Where a record of this list's kind stands in the model's sorted order.
+    size_t PlaceOf(RecordId id) const;
     // The stored name of the record at a row of the list.
     const std::string& NameAt(size_t row) const;
     // The name of the selected entry; nothing when none is selected.

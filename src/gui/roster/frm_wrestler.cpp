@@ -13,7 +13,7 @@
 #include "core/document/field_io.h"
 #include "core/movelists/move_list_file.h"
 #include "core/movelists/move_list_path.h"
-#include "core/roster/case_blind.h"
+#include "core/roster/name_order.h"
 #include "gui/platform/window_helpers.h"
 #include "gui/roster/record_form.h"
 
@@ -207,16 +207,17 @@ void frmWrestler::Build() {
 
 void frmWrestler::FillTitles() {
     // The singles titles and "None", in the order of every sorted list.
-    const std::string none = "None";
+    const std::string none = NameSortKey("None");
     const auto& sorted = model_.SortedTitles();
     QStringList entries;
     bool noneIn = false;
     for (size_t i = 0; i < sorted.Positions().size(); ++i) {
-        const TitleRecord& title = model_.doc().Titles()[sorted.Positions()[i]];
+        const std::uint32_t p = sorted.Positions()[i];
+        const TitleRecord& title = model_.doc().Titles()[p];
         if (title.Singles != "True") {
             continue;
         }
-        if (!noneIn && CaseBlindLess(none, title.Title)) {
+        if (!noneIn && none < sorted.KeyAt(p)) {
             entries << QStringLiteral("None");
             noneIn = true;
         }
@@ -319,37 +320,24 @@ void frmWrestler::Browse() {
     FileDialogRequest request;
     request.title = QStringLiteral("Select Movelist...");
     request.filter = kMoveListFilter;
-    request.initialFolder = FromNativePath(services_.folder.Path());
-    std::optional<QString> chosen = services_.dialogs.Open(this, request);
+    request.initialFolder = services_.folder.Path();
+    std::optional<std::string> chosen = services_.dialogs.Open(this, request);
     if (!chosen) {
         return;
     }
-    const std::string path = ToNativePath(*chosen);
-    std::optional<std::string> stored = StoredMoveListPath(path);
-    if (!stored) {
-        TellProblem(services_.messages, this,
-                    QStringLiteral("The path %1 holds a character a federation file cannot "
-                                   "store. Please choose a move list in another folder.")
-                        .arg(ExcerptOf(*chosen, 60)));
-        return;
-    }
+    const QString shown = ExcerptOf(FromNativePath(*chosen), 60);
     MoveList list;
-    MoveListResult read = ReadMoveList(path, list);
+    MoveListResult read = ReadMoveList(*chosen, list);
     if (!read.ok()) {
         TellProblem(services_.messages, this,
                     QStringLiteral("The move list %1 cannot be read: %2.")
-                        .arg(ExcerptOf(*chosen, 60), FromReason(read.reason)));
+                        .arg(shown, FromReason(read.reason)));
         return;
     }
-    if (list.moves.empty()) {
-        TellProblem(services_.messages, this,
-                    QStringLiteral("The move list %1 holds no moves. Please choose another, or "
-                                   "add moves to it with Database \u25B8 Moves.")
-                        .arg(ExcerptOf(*chosen, 60)));
-        return;
-    }
+    // A list with only its style is a list all the same, to be filled
+    // later; a match says so if it is still empty then.
     txtMoveList_->setText(services_.codec.ToDisplay(list.style));
-    Label14_->setText(services_.codec.ToDisplay(*stored));
+    Label14_->setText(services_.codec.ToDisplay(StoredMoveListPath(*chosen)));
 }
 
 }  // namespace tarrowby

@@ -43,7 +43,7 @@ std::optional<std::string> StorableField(const QString& text, const QString& lab
     std::optional<std::string> stored = services.codec.ToStored(text);
     if (!stored) {
         TellProblem(services.messages, window,
-                    QStringLiteral("%1 holds \"%2\", which a federation file cannot store. Please "
+                    QStringLiteral("%1 holds %2, which a federation file cannot store. Please "
                                    "remove it.")
                         .arg(label, UnstorableCharacter(services.codec, text)));
     }
