@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             doc.Modified != before.Modified) {
             fuzz::Fail("a failed load changed the document");
         }
-        if (loaded.reason().empty() || loaded.reason().size() > 200) {
+        // Room for the short reason and an excerpt of what it names.
+        if (loaded.reason().empty() || loaded.reason().size() > 1200) {
             fuzz::Fail("a failed load's reason is empty or long");
         }
         return 0;

@@ -152,10 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
                 testing::CrLf({"1", kFed, "0", "1"}) + "\"World\",\"True\",  ",
                 "the file ends at line 5, inside title 1 of 1 (field Team is missing)"},
         // Only a short, marked excerpt of a huge item goes into the reason.
-        BadFile{
-            "HugeItem", "1" + std::string(5 << 20, 'x') + "2\r\n",
-            "line 1: the federation count is \"1xxxxxxxxxxxxxxxxxx\u2026xxxxxxxxxxxxxxxxxxx2\", "
-            "not a whole number from 0 to 32767"}),
+        BadFile{"HugeItem", "1" + std::string(5 << 20, 'x') + "2\r\n",
+                "line 1: the federation count is \"1" + std::string(148, 'x') + "\u2026" +
+                    std::string(149, 'x') + "2\", not a whole number from 0 to 32767"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Only spaces are skipped before an item, so an item that starts with

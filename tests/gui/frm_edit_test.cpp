@@ -138,6 +138,17 @@ INSTANTIATE_TEST_SUITE_P(
         RemoveCase{"Yes", MessageAnswer::Yes, {"Al", "Twin"}, QStringList{"Al", "Twin"}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RosterTest, TheRemoveQuestionShowsTheWholeName) {
+    const std::string name = "The Incredible Masked Marvel of Old Tarrow Hill";
+    world.AddWrestler(name);
+    OpenRoster(RecordKind::Wrestler);
+    Select(QString::fromStdString(name));
+    world.messages.answers = {MessageAnswer::No};
+    Click(Roster(), "cmdRemove");
+    ASSERT_EQ(world.messages.calls.size(), 1u);
+    EXPECT_EQ(world.messages.calls[0].text, QString::fromStdString("Delete " + name + "?"));
+}
+
 TEST_F(RosterTest, RemovingTheOnlyTitleLeavesAnEmptyList) {
     ASSERT_TRUE(world.model.AddTitle({"World", "True", "False"}).ok());
     OpenRoster(RecordKind::Title);

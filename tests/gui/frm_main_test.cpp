@@ -336,7 +336,7 @@ TEST_P(Captions, ArePlainTextAndNeverWidenTheWindow) {
     fed.Name = GetParam().fedName;
     fed.Initials = "R&R";
     ASSERT_TRUE(world.model.UpdateFederation(FederationRecord{}, fed).ok());
-    QApplication::processEvents();
+    QTest::qWait(200);  // every layout and resize the change sets off
     const QString title = Caption(window);
     if (GetParam().title.isEmpty()) {
         EXPECT_TRUE(title.endsWith(QChar(0x2026))) << title.left(80).toStdString();
@@ -355,10 +355,12 @@ TEST_P(Captions, ArePlainTextAndNeverWidenTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Captions,
-    ::testing::Values(CaptionCase{"Ampersands", "Rock & Roll",
-                                  QStringLiteral("Rock && Roll (R&&R)")},
-                      CaptionCase{"Markup", "<b>Bold</b>", QStringLiteral("<b>Bold</b> (R&&R)")},
-                      CaptionCase{"HugeName", std::string(200000, 'W'), QString()}),
+    ::testing::Values(
+        CaptionCase{"Ampersands", "Rock & Roll", QStringLiteral("Rock && Roll (R&&R)")},
+        CaptionCase{"Markup", "<b>Bold</b>", QStringLiteral("<b>Bold</b> (R&&R)")},
+        CaptionCase{"HugeName", std::string(200000, 'W'), QString()},
+        CaptionCase{"LongNameWithAmpersands", "Rock & Roll " + std::string(244, 'W'), QString()},
+        CaptionCase{"LongName", std::string(256, 'm'), QString()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, OpenLoadsTheChosenFile) {

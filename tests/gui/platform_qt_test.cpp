@@ -116,10 +116,16 @@ TEST(QtMessageBoxes, ShowTheirTextAsPlainText) {
     EXPECT_EQ(shown, "Cannot open <b>bold.tbf: it is a folder.");
 }
 
-TEST(ExcerptOf, KeepsAShortMarkedPieceOfALongText) {
+// Names are shown whole up to a few hundred characters; only longer text is
+// cut to a marked piece.
+TEST(ExcerptOf, KeepsNamesWholeAndAShortMarkedPieceOfALongText) {
     EXPECT_EQ(ExcerptOf(QStringLiteral("Al")), "Al");
+    const QString name = QStringLiteral("The Incredible Masked Marvel of Old Tarrow Hill");
+    EXPECT_EQ(ExcerptOf(name), name);
+    const QString longest(300, QLatin1Char('n'));
+    EXPECT_EQ(ExcerptOf(longest), longest);
     const QString excerpt = ExcerptOf(QString(100000, QLatin1Char('x')) + QStringLiteral("end"));
-    EXPECT_EQ(excerpt.size(), 40);
+    EXPECT_EQ(excerpt.size(), 300);
     EXPECT_TRUE(excerpt.endsWith(QStringLiteral("end")));
     EXPECT_TRUE(excerpt.contains(QChar(0x2026)));
     EXPECT_EQ(PlainCaption(QStringLiteral("Rock & Roll")), "Rock && Roll");

@@ -107,6 +107,24 @@ class RosterTest : public ::testing::Test {
         return Child<QLineEdit>(window, box)->text();
     }
 
+    // Opens a window as a user does and gives it: "" the main window, "add
+    // wrestler" or "add title" an editor through the roster list, else the
+    // menu item `how` (a move list editor on a new file), giving the window
+    // of object name `window`.
+    QWidget* OpenWindow(const std::string& how, const char* window) {
+        if (how.empty()) {
+            return &main;
+        }
+        if (how == "add wrestler" || how == "add title") {
+            OpenRoster(how == "add wrestler" ? RecordKind::Wrestler : RecordKind::Title);
+            Click(Roster(), "cmdAdd");
+        } else {
+            world.dialogs.answers = {world.Path("new.tbm")};
+            Trigger(&main, how.c_str());
+        }
+        return main.findChild<QWidget*>(QString::fromLatin1(window));
+    }
+
     // Adds a wrestler or title through the roster list and its editor.
     void AddThroughEditor(RecordKind kind, const QString& name) {
         frmEdit* roster = Roster() && Roster()->Kind() == kind ? Roster() : OpenRoster(kind);

@@ -34,6 +34,7 @@
 #include "gui/main_window/frm_main.h"
 #include "gui/match/frm_one_on_one.h"
 #include "gui/movelists/frm_moves.h"
+#include "gui/platform/accessibility.h"
 #include "gui/roster/frm_edit.h"
 #include "gui/roster/frm_fed_options.h"
 #include "gui/roster/frm_titles.h"
@@ -770,6 +771,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    tarrowby::InstallAccessibility();
     ::testing::InitGoogleTest(&argc, argv);
     tarrowby::Settings& settings = tarrowby::TheSettings();
     // A whole number, or nothing: a typo must not quietly run the default seeds.

@@ -19,7 +19,7 @@ std::string Shown(const WrestlerRecord& w) {
 
 // A path for a message.
 std::string ShownPath(const std::string& path) {
-    return Excerpt(path, 60);
+    return Excerpt(path);
 }
 
 // The count in `field` plus one, or the reason it cannot be.

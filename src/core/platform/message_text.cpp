@@ -48,7 +48,7 @@ std::string Excerpt(std::string_view utf8, size_t limit) {
 std::string Quoted(std::string_view stored) {
     // One byte is one character in the 8-bit set, so it is cut before it is
     // converted, however long it is.
-    const size_t limit = 40;
+    const size_t limit = kShownWhole;
     if (stored.size() <= limit) {
         return "\"" + Cp1252ToUtf8(stored) + "\"";
     }

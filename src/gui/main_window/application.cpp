@@ -3,11 +3,13 @@
 #include <QApplication>
 
 #include "gui/main_window/frm_main.h"
+#include "gui/platform/accessibility.h"
 
 namespace tarrowby {
 
 int RunApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Tarrowby"));
+    InstallAccessibility();
 
     QtMessageBoxes messages;
     QtFileDialogs dialogs;

@@ -112,7 +112,7 @@ bool DocumentCommands::SaveTo(const std::string& path) {
     if (!status.ok()) {
         TellProblem(services_.messages, window_,
                     QStringLiteral("The federation was not saved to %1: %2.")
-                        .arg(ExcerptOf(FromNativePath(path), 60), FromReason(status.reason())));
+                        .arg(ExcerptOf(FromNativePath(path)), FromReason(status.reason())));
         return false;
     }
     return true;

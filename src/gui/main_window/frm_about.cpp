@@ -11,6 +11,13 @@
 namespace tarrowby {
 namespace {
 
+// The label's text in a colour the box names, readable on dark palettes too.
+void SetTextColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, NamedColour(colour, palette));
+    label->setPalette(palette);
+}
+
 QLabel* TitleLabel(const QString& text, const char* name, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -18,7 +25,7 @@ QLabel* TitleLabel(const QString& text, const char* name, QWidget* parent) {
     font.setPointSize(12);
     font.setBold(true);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: red;"));
+    SetTextColour(label, Qt::red);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
@@ -56,7 +63,7 @@ frmAbout::frmAbout(QWidget* parent)
     setWindowTitle(QStringLiteral("About..."));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(ScrollingBody(this));
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setPixmap(DrawLogo());
@@ -80,7 +87,7 @@ frmAbout::frmAbout(QWidget* parent)
     webFont.setBold(true);
     webFont.setUnderline(true);
     web->setFont(webFont);
-    web->setStyleSheet(QStringLiteral("color: blue;"));
+    SetTextColour(web, Qt::blue);
     web->setCursor(Qt::PointingHandCursor);
     web->setAlignment(Qt::AlignCenter);
     layout->addWidget(web);
@@ -91,7 +98,8 @@ frmAbout::frmAbout(QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
 
-    setFixedWidth(280);
+    // As wide as some forty characters, so it grows with the font.
+    resize(fontMetrics().averageCharWidth() * 40, sizeHint().height());
     FinishWindow(this);
 }
 

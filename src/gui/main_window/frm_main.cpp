@@ -2,13 +2,13 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "gui/main_window/caption_frame.h"
 #include "gui/main_window/document_commands.h"
 #include "gui/main_window/frm_about.h"
 #include "gui/match/frm_one_on_one.h"
@@ -44,7 +44,7 @@ frmMain::frmMain(DocumentModel& model, EditSession& session, Services& services,
 
     auto* central = new QWidget(this);
     auto* outer = new QVBoxLayout(central);
-    Frame1_ = new QGroupBox(central);
+    Frame1_ = new CaptionFrame(central);
     Frame1_->setObjectName(QStringLiteral("Frame1"));
     auto* inner = new QVBoxLayout(Frame1_);
     lstFed_ = new QListWidget(Frame1_);
@@ -135,8 +135,9 @@ void frmMain::BuildMenus() {
 
 void frmMain::RefreshFromDocument() {
     const FederationDocument& doc = model_.doc();
-    caption_ = services_.codec.ToDisplay(doc.FederationCaption());
-    ShowCaption();
+    const QString caption = services_.codec.ToDisplay(doc.FederationCaption());
+    Frame1_->SetCaption(caption);
+    lstFed_->setAccessibleName(caption);  // the list is named by its frame
     if (doc.FedPath.empty()) {
         setWindowTitle(QStringLiteral("Tarrowby[*]"));
     } else {
@@ -144,19 +145,6 @@ void frmMain::RefreshFromDocument() {
                        QStringLiteral("[*] - Tarrowby"));
     }
     setWindowModified(doc.Modified);
-}
-
-void frmMain::ShowCaption() {
-    // No caption wider than a screen needs more than this to be measured.
-    const QString measured = caption_.left(2000);
-    const int room = std::max(40, width() - 40);
-    Frame1_->setTitle(
-        PlainCaption(Frame1_->fontMetrics().elidedText(measured, Qt::ElideRight, room)));
-}
-
-void frmMain::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    ShowCaption();
 }
 
 void frmMain::RunOption() {

@@ -7,7 +7,6 @@
 #include "gui/document/document_model.h"
 #include "gui/platform/services.h"
 
-class QGroupBox;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
@@ -15,6 +14,7 @@ class QPushButton;
 
 namespace tarrowby {
 
+class CaptionFrame;
 class DocumentCommands;
 class frmAbout;
 class frmEdit;
@@ -48,16 +48,12 @@ class frmMain : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void BuildMenus();
     // The program's other windows that are open; without the move list
     // editor for `documentOnly`.
     QList<QWidget*> OtherWindows(bool documentOnly) const;
-    // Frame1 shows the caption as plain text, cut with an ellipsis to the
-    // window's width: a long name never widens the window.
-    void ShowCaption();
     QAction* AddItem(QMenu* menu, const QString& caption, const char* name,
                      const QKeySequence& shortcut = {});
     DocumentModel& model_;
@@ -65,8 +61,7 @@ class frmMain : public QMainWindow {
     Services& services_;
     DocumentCommands* commands_;
 
-    QString caption_;
-    QGroupBox* Frame1_;
+    CaptionFrame* Frame1_;
     QListWidget* lstFed_;
     QPushButton* Command1_;
 

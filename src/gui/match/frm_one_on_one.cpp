@@ -48,10 +48,14 @@ frmOneOnOne::frmOneOnOne(DocumentModel& model, Services& services, QWidget* pare
     Command2_->setObjectName(QStringLiteral("Command2"));
 
     auto* card = new QGridLayout;
-    card->addWidget(new QLabel(QStringLiteral("Wrestler 1"), this), 0, 0);
+    auto* label1 = new QLabel(QStringLiteral("Wrestler 1"), this);
+    label1->setBuddy(cmbWres1_);
+    auto* label2 = new QLabel(QStringLiteral("Wrestler 2"), this);
+    label2->setBuddy(cmbWres2_);
+    card->addWidget(label1, 0, 0);
     card->addWidget(cmbWres1_, 1, 0);
     card->addWidget(vs, 1, 1);
-    card->addWidget(new QLabel(QStringLiteral("Wrestler 2"), this), 0, 2);
+    card->addWidget(label2, 0, 2);
     card->addWidget(cmbWres2_, 1, 2);
     auto* form = new QFormLayout(options);
     form->addRow(QStringLiteral("# of Moves"), txtMoves_);
@@ -61,10 +65,10 @@ frmOneOnOne::frmOneOnOne(DocumentModel& model, Services& services, QWidget* pare
     buttons->addStretch();
     buttons->addWidget(Command1_);
     buttons->addWidget(Command2_);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(ScrollingBody(this));
     layout->addLayout(card);
     layout->addWidget(options);
-    layout->addLayout(buttons);
+    AddBelowBody(this, buttons);  // in view however the rest scrolls
 
     // Sorted lists, in the order a case-blind sort gives.
     cmbWinner_->addItems(

@@ -43,6 +43,11 @@ frmMoves::frmMoves(Services& services, QWidget* parent)
     cmdCancel_ = Named(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
 
     ListBoxKeys(List1_);
+    // Each control is named by its label, or by its frame where that is
+    // its only label.
+    lblStyle_->setBuddy(Text1_);
+    List1_->setAccessibleName(movesFrame->title());
+    txtMove_->setAccessibleName(textFrame->title());
     KeepLineBreaks(txtMove_);  // pasted lines become one move each
     (new QVBoxLayout(movesFrame))->addWidget(List1_);
     (new QVBoxLayout(textFrame))->addWidget(txtMove_);
@@ -53,11 +58,11 @@ frmMoves::frmMoves(Services& services, QWidget* parent)
     for (QPushButton* button : {cmdAdd_, cmdRemove_, cmdSave_, cmdCancel_}) {
         buttons->addWidget(button);
     }
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(ScrollingBody(this));
     layout->addLayout(style);
     layout->addWidget(movesFrame, 1);
     layout->addWidget(textFrame);
-    layout->addLayout(buttons);
+    AddBelowBody(this, buttons);  // in view however the rest scrolls
 
     connect(cmdAdd_, &QPushButton::clicked, this, &frmMoves::Add);
     connect(cmdRemove_, &QPushButton::clicked, this, &frmMoves::Remove);
@@ -97,7 +102,7 @@ void frmMoves::Load() {
         TellProblem(services_.messages, this,
                     QStringLiteral("The move list %1 could not be read: %2.\n\nSave will ask for "
                                    "a file name.")
-                        .arg(ExcerptOf(FromNativePath(movePath_), 60), FromReason(read.reason)));
+                        .arg(ExcerptOf(FromNativePath(movePath_)), FromReason(read.reason)));
         // Nothing of it is shown, so Save must not silently replace it.
         movePath_.clear();
         return;
@@ -194,10 +199,9 @@ bool frmMoves::Save() {
     }
     Status status = WriteMoveList(movePath_, list);
     if (!status.ok()) {
-        TellProblem(
-            services_.messages, this,
-            QStringLiteral("The move list was not saved to %1: %2.")
-                .arg(ExcerptOf(FromNativePath(movePath_), 60), FromReason(status.reason())));
+        TellProblem(services_.messages, this,
+                    QStringLiteral("The move list was not saved to %1: %2.")
+                        .arg(ExcerptOf(FromNativePath(movePath_)), FromReason(status.reason())));
         if (asked) {
             movePath_.clear();  // ask again next time
         }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "core/platform/message_text.h"
+
 class QWidget;
 
 namespace tarrowby {
@@ -27,7 +29,7 @@ void TellProblem(MessageBoxes& messages, QWidget* parent, const QString& text);
 
 // What the user typed or chose (a name, a path), cut to a short, marked
 // excerpt for a message.
-QString ExcerptOf(const QString& text, int limit = 40);
+QString ExcerptOf(const QString& text, int limit = static_cast<int>(kShownWhole));
 
 // A name as a caption of a frame, button or check box shows it: plain text,
 // every "&" a character and not an access key.

@@ -8,15 +8,20 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QValidator>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -50,27 +55,66 @@ void MoveToCentre(QWidget* window) {
     if (!screen) {
         return;
     }
-    const QRect area = screen->geometry();
-    const QSize size = window->frameGeometry().size();
-    window->move(area.x() + area.width() / 2 - size.width() / 2,
-                 area.y() + area.height() / 2 - size.height() / 2);
+    const QRect area = screen->availableGeometry();
+    const QSize decoration = window->frameGeometry().size() - window->size();
+    // A window larger than the screen (large fonts on a small screen) is
+    // made to fit, down to what its layout allows; its contents scroll.
+    const QSize fits = window->size().boundedTo(area.size() - decoration);
+    if (fits != window->size()) {
+        window->resize(fits);
+    }
+    const QRect placed = PlaceOnScreen(screen->geometry(), area, window->frameGeometry().size());
+    window->move(placed.topLeft());
 }
+
+// A scroll area that asks for all its contents need (not a few lines of
+// text at most, as Qt's does), so a window holding one is as large as its
+// contents, and scrolls only where the screen is smaller.
+class BodyScrollArea : public QScrollArea {
+  public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        // A little more than the contents: a pixel short and the scroll
+        // bars would come for nothing.
+        const int room = 2 * frameWidth() + 2;
+        return (widget() ? widget()->sizeHint() : QSize()) + QSize(room, room);
+    }
+};
 
 // Centres the window when it is first shown, once its final size (menu bar
 // and frame included) is known.
+//
+// The window manager adds its frame (the title bar) only once the window is
+// up, so the first placing cannot count it; when the frame then comes and
+// the window with it no longer fits the screen, it is placed once more.
 class CentreOnFirstShow : public QObject {
   public:
     using QObject::QObject;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            MoveToCentre(static_cast<QWidget*>(watched));
-            deleteLater();
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && !shown_) {
+            shown_ = true;
+            // As large as its contents ask now that its style and fonts
+            // are in place, before it is fitted to the screen.
+            window->resize(window->size().expandedTo(window->sizeHint()));
+            MoveToCentre(window);
+        } else if (shown_ && window->frameGeometry().size() != window->size()) {
+            // The frame has come: placed again if it no longer fits, then
+            // done.
+            QScreen* screen = window->screen();
+            if (screen && !screen->availableGeometry().contains(window->frameGeometry())) {
+                MoveToCentre(window);
+            }
             watched->removeEventFilter(this);
+            deleteLater();
         }
         return false;
     }
+
+  private:
+    bool shown_ = false;
 };
 
 // Swallows Alt with a character, so a key that is no access key types
@@ -213,6 +257,39 @@ QFont Verdana(double points) {
 
 }  // namespace
 
+QRect PlaceOnScreen(const QRect& screen, const QRect& available, const QSize& frame) {
+    const int x = screen.x() + screen.width() / 2 - frame.width() / 2;
+    const int y = screen.y() + screen.height() / 2 - frame.height() / 2;
+    // Kept within the part of the screen windows may use, the top-left
+    // corner (title bar and menu bar) first where it cannot all fit.
+    const int right = available.x() + available.width() - frame.width();
+    const int bottom = available.y() + available.height() - frame.height();
+    return QRect(QPoint(std::max(available.x(), std::min(x, right)),
+                        std::max(available.y(), std::min(y, bottom))),
+                 frame);
+}
+
+void AddBelowBody(QWidget* window, QLayout* row) {
+    auto* outer = qobject_cast<QBoxLayout*>(window->layout());
+    const int margin = window->style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    row->setContentsMargins(margin, 0, margin, margin);
+    outer->addLayout(row);
+}
+
+QWidget* ScrollingBody(QWidget* window) {
+    auto* area = new BodyScrollArea(window);
+    area->setObjectName(QStringLiteral("scrollArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    auto* body = new QWidget(area);
+    body->setObjectName(QStringLiteral("body"));
+    area->setWidget(body);
+    auto* outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(area);
+    return body;
+}
+
 void CenterOnScreen(QWidget* window) {
     window->installEventFilter(new CentreOnFirstShow(window));
 }
@@ -280,6 +357,39 @@ void KeepLineBreaks(QLineEdit* edit) {
     edit->setProperty(kKeepsLineBreaks, true);
 }
 
+double Contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+bool IsDark(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightness() < 128;
+}
+
+QColor NamedColour(const QColor& wanted, const QPalette& palette) {
+    if (!IsDark(palette)) {
+        return wanted;
+    }
+    const QColor window = palette.color(QPalette::Window);
+    QColor shown = wanted;
+    for (int step = 1; step <= 20 && Contrast(shown, window) < 4.5; ++step) {
+        const double towardsWhite = step / 20.0;
+        shown = QColor::fromRgbF(
+            static_cast<float>(wanted.redF() + (1 - wanted.redF()) * towardsWhite),
+            static_cast<float>(wanted.greenF() + (1 - wanted.greenF()) * towardsWhite),
+            static_cast<float>(wanted.blueF() + (1 - wanted.blueF()) * towardsWhite));
+    }
+    return shown;
+}
+
 void BringForward(QWidget* window) {
     window->show();
     window->raise();
@@ -300,6 +410,14 @@ void FinishWindow(QWidget* window) {
     // A combo box takes the keys for its text box; a list searches by them.
     for (QComboBox* box : window->findChildren<QComboBox*>()) {
         box->installEventFilter(noAlt);
+    }
+    // The text box of a combo box, where the focus goes, reads as the box's
+    // label to a screen reader.
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        auto* box = qobject_cast<QComboBox*>(label->buddy());
+        if (box && box->lineEdit() && box->lineEdit()->accessibleName().isEmpty()) {
+            box->lineEdit()->setAccessibleName(label->text());
+        }
     }
     for (QAbstractItemView* list : window->findChildren<QAbstractItemView*>()) {
         list->installEventFilter(noAlt);

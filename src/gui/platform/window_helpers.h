@@ -4,14 +4,33 @@
 #include <QWidget>
 
 class QAbstractItemView;
+class QLayout;
+class QColor;
+class QPalette;
 class QComboBox;
 class QLineEdit;
 
 namespace tarrowby {
 
 // Places the window so its middle is the middle of its screen, when it is
-// first shown. Windows call it while they load.
+// first shown, within the part of the screen windows may use: a window too
+// large for it is made smaller (its contents scroll) and its top-left
+// corner kept on the screen. Windows call it while they load.
 void CenterOnScreen(QWidget* window);
+
+// Where a window whose frame is `frame` large goes: centred on `screen`,
+// then moved into `available` (the screen less its panels), its top-left
+// corner first where it cannot all fit.
+QRect PlaceOnScreen(const QRect& screen, const QRect& available, const QSize& frame);
+
+// The window's contents: a widget to lay its controls out on, in a scroll
+// area that scrolls only when the window is smaller than they need (large
+// fonts on a small screen), so no control is ever cut off.
+QWidget* ScrollingBody(QWidget* window);
+
+// Puts a row (Ok and Cancel) below the scrolling body, where it stays in
+// view however the body scrolls.
+void AddBelowBody(QWidget* window, QLayout* row);
 
 // The text box selects its whole text, caret at the start, whenever it gets
 // the focus.
@@ -41,13 +60,27 @@ void ListBoxKeys(QAbstractItemView* list);
 // otherwise makes every text box a single line, see below).
 void KeepLineBreaks(QLineEdit* edit);
 
-// What every window does last while it loads: ApplyLook, CenterOnScreen;
+// What every window does last while it loads: ApplyLook, CenterOnScreen; a
+// size at least what its contents ask;
 // no text box that cuts what is typed or pasted (a line edit keeps only
 // 32767 characters unless told otherwise); every text box one line, a
 // pasted line break becoming a space; and no Alt combination that types
 // into a box or searches a list (an Alt key that is no access key does
 // nothing).
 void FinishWindow(QWidget* window);
+
+// The contrast of two colours as the web's accessibility guidelines reckon
+// it: from 1 (the same) to 21 (black on white).
+double Contrast(const QColor& a, const QColor& b);
+
+// A colour a window names (the About box's red and blue, the move list's
+// grey) as it shows on `palette`: itself on a light palette; on a dark one,
+// the same hue made lighter until it reads well on the window's colour (a
+// contrast of 4.5 at least).
+QColor NamedColour(const QColor& wanted, const QPalette& palette);
+
+// Whether a palette is dark: light text on a dark window.
+bool IsDark(const QPalette& palette);
 
 // Shows the window and brings it forward.
 void BringForward(QWidget* window);

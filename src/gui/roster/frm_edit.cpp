@@ -53,7 +53,7 @@ frmEdit::frmEdit(DocumentModel& model, EditSession& session, Services& services,
     }
     buttons->addStretch();
     buttons->addWidget(cmdOk_);
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = new QHBoxLayout(ScrollingBody(this));
     layout->addWidget(Frame1_, 1);
     layout->addLayout(buttons);
     const QList<QWidget*> order = {List1_, cmdAdd_, cmdEdit_, cmdRemove_, cmdImport_, cmdOk_};
@@ -96,6 +96,7 @@ void frmEdit::OpenFor(RecordKind kind) {
     session_.RosterKind = wrestlers ? "Wrestlers" : "Titles";
     setWindowTitle(wrestlers ? QStringLiteral("Wrestler Editor") : QStringLiteral("Title Editor"));
     Frame1_->setTitle(wrestlers ? QStringLiteral("Roster") : QStringLiteral("Titles"));
+    List1_->setAccessibleName(Frame1_->title());
     cmdImport_->setVisible(wrestlers);
     Rebuild();
     List1_->setFocus();

@@ -90,11 +90,11 @@ frmFedOptions::frmFedOptions(DocumentModel& model, Services& services, QWidget* 
     buttons->addStretch();
     buttons->addWidget(Command1_);
     buttons->addWidget(Command2_);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(ScrollingBody(this));
     layout->addWidget(federation);
     layout->addLayout(checks);
     layout->addWidget(html);
-    layout->addLayout(buttons);
+    AddBelowBody(this, buttons);  // in view however the rest scrolls
 
     // Short and full results exclude each other: a change of one sets the
     // other to the opposite (setting a box to the state it has is no change).

@@ -34,6 +34,7 @@ frmTitles::frmTitles(DocumentModel& model, Services& services, std::optional<Rec
     frame->setObjectName(QStringLiteral("fraTitle"));
     txtTitle_ = new QLineEdit(frame);
     txtTitle_->setObjectName(QStringLiteral("txtTitle"));
+    txtTitle_->setAccessibleName(frame->title());  // its frame is its label
     Option1_ = new QRadioButton(QStringLiteral("Singles"), frame);
     Option1_->setObjectName(QStringLiteral("Option1"));
     Option2_ = new QRadioButton(QStringLiteral("Team"), frame);
@@ -55,9 +56,9 @@ frmTitles::frmTitles(DocumentModel& model, Services& services, std::optional<Rec
     buttons->addStretch();
     buttons->addWidget(Command1_);
     buttons->addWidget(cmdCancel_);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(ScrollingBody(this));
     layout->addWidget(frame);
-    layout->addLayout(buttons);
+    AddBelowBody(this, buttons);  // in view however the rest scrolls
     SelectAllOnFocus(txtTitle_);
 
     if (record_) {

@@ -126,16 +126,24 @@ void frmWrestler::Build() {
     cmbType_->addItems({QStringLiteral("Knockout"), QStringLiteral("Pin"),
                         QStringLiteral("Submission"), QStringLiteral("Top-Rope")});
     txtMoveList_->setEnabled(false);
+    // A grey box, as the old form had it: light grey on a light palette, a
+    // dark grey on a dark one, the text readable on either.
     QPalette grey = txtMoveList_->palette();
-    grey.setColor(QPalette::Disabled, QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
-    grey.setColor(QPalette::Disabled, QPalette::Text, QColor(Qt::black));
+    const bool dark = IsDark(grey);
+    grey.setColor(QPalette::Disabled, QPalette::Base,
+                  dark ? QColor(0x50, 0x50, 0x50) : QColor(0xC0, 0xC0, 0xC0));
+    grey.setColor(QPalette::Disabled, QPalette::Text, dark ? QColor(Qt::white) : QColor(Qt::black));
     txtMoveList_->setPalette(grey);
     Label14_->setTextFormat(Qt::PlainText);
     Label14_->hide();
 
-    auto row = [](QGridLayout* grid, const QString& label, QWidget* field) {
+    // Each label names its control, for screen readers too.
+    auto row = [](QGridLayout* grid, const QString& label, QWidget* field,
+                  QWidget* named = nullptr) {
         const int r = grid->rowCount();
-        grid->addWidget(new QLabel(label, field->parentWidget()), r, 0);
+        auto* caption = new QLabel(label, field->parentWidget());
+        caption->setBuddy(named ? named : field);
+        grid->addWidget(caption, r, 0);
         grid->addWidget(field, r, 1);
     };
     auto* personalGrid = new QGridLayout(personal);
@@ -150,11 +158,16 @@ void frmWrestler::Build() {
     moveListRow->addWidget(txtMoveList_, 1);
     moveListRow->addWidget(cmdBrowse_);
     moveListRow->addWidget(Label14_);
-    row(personalGrid, QStringLiteral("Move List"), moveList);
+    row(personalGrid, QStringLiteral("Move List"), moveList, txtMoveList_);
     row(personalGrid, QStringLiteral("Title"), cmbTitle_);
     row(personalGrid, QStringLiteral("Finisher"), txtFinisher_);
     row(personalGrid, QStringLiteral("Move Type"), cmbType_);
 
+    // Its label stands outside the row it shares with Browse, where a
+    // screen reader would not look for it.
+    txtMoveList_->setAccessibleName(QStringLiteral("Move List"));
+    Strength_Scroll_->setAccessibleName(QStringLiteral("Strength"));
+    Charisma_Scroll_->setAccessibleName(QStringLiteral("Charisma"));
     (new QVBoxLayout(Frame3_))->addWidget(Strength_Scroll_);
     (new QVBoxLayout(Frame4_))->addWidget(Charisma_Scroll_);
     auto* statsGrid = new QGridLayout(stats);
@@ -175,9 +188,9 @@ void frmWrestler::Build() {
     buttons->addStretch();
     buttons->addWidget(cmdOK_);
     buttons->addWidget(cmdCancel_);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(ScrollingBody(this));
     layout->addLayout(frames);
-    layout->addLayout(buttons);
+    AddBelowBody(this, buttons);  // in view however the rest scrolls
 
     auto caption = [](QGroupBox* frame, const QString& what) {
         return [frame, what](int position) {
@@ -325,7 +338,7 @@ void frmWrestler::Browse() {
     if (!chosen) {
         return;
     }
-    const QString shown = ExcerptOf(FromNativePath(*chosen), 60);
+    const QString shown = ExcerptOf(FromNativePath(*chosen));
     MoveList list;
     MoveListResult read = ReadMoveList(*chosen, list);
     if (!read.ok()) {

@@ -1,0 +1,93 @@
+#include "gui/platform/accessibility.h"
+
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace tarrowby {
+namespace {
+
+// A combo box as a screen reader meets it: named by its label (its
+// accessible name or the label that is its buddy), its current text as its
+// value, its list and its text box as its children, and the actions to open
+// and close its list.
+class ComboBoxAccessible : public QAccessibleWidget {
+  public:
+    explicit ComboBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) {
+            return Box()->currentText();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    int childCount() const override { return Box()->lineEdit() ? 2 : 1; }
+
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0) {
+            return QAccessible::queryAccessibleInterface(Box()->view());
+        }
+        if (index == 1 && Box()->lineEdit()) {
+            return QAccessible::queryAccessibleInterface(Box()->lineEdit());
+        }
+        return nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < childCount(); ++i) {
+            if (this->child(i) == child) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    QAccessibleInterface* focusChild() const override {
+        if (Box()->lineEdit() && Box()->lineEdit()->hasFocus()) {
+            return child(1);
+        }
+        return Box()->view()->isVisible() ? child(0) : nullptr;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = Box()->isEditable();
+        state.expandable = true;
+        state.expanded = Box()->view()->isVisible();
+        return state;
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction()) {
+            if (Box()->view()->isVisible()) {
+                Box()->hidePopup();
+            } else {
+                Box()->showPopup();
+            }
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  private:
+    QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
+    if (className == QLatin1String("QComboBox") && object && object->isWidgetType()) {
+        return new ComboBoxAccessible(static_cast<QComboBox*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+    QAccessible::installFactory(Factory);
+}
+
+}  // namespace tarrowby

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace tarrowby {
+
+// What screen readers read of the program's windows that Qt alone does not
+// give them: a combo box is named by its label (Qt names it by its current
+// text on this system), its text box as well. Called once, as the program
+// starts, before any window is shown.
+void InstallAccessibility();
+
+}  // namespace tarrowby

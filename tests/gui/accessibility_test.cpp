@@ -1,0 +1,151 @@
+// What a screen reader reads: every input named by its label (or by its
+// frame, where that is its only label), every list by its frame's caption.
+#include <QAbstractSlider>
+#include <QAccessible>
+#include <QApplication>
+
+#include "gui/match/frm_one_on_one.h"
+#include "gui/movelists/frm_moves.h"
+#include "roster_fixture.h"
+
+namespace tarrowby {
+namespace {
+
+using ::tarrowby::testing::Child;
+using ::tarrowby::testing::RosterTest;
+using ::tarrowby::testing::Trigger;
+
+QString NameOf(QObject* object) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    return face ? face->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
+// The inputs a user reaches: text boxes (but a combo box's own), combo
+// boxes, lists (but a combo box's drop-down), scroll bars, check boxes and
+// option buttons.
+QList<QWidget*> Inputs(QWidget* window) {
+    QList<QWidget*> inputs;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const bool inCombo =
+            qobject_cast<QComboBox*>(w->parentWidget()) ||
+            (w->parentWidget() && w->parentWidget()->inherits("QComboBoxPrivateContainer"));
+        // A list's own scroll bars are part of the list.
+        const bool inScrollArea =
+            w->parentWidget() && w->parentWidget()->objectName().startsWith("qt_scrollarea");
+        if (inCombo || inScrollArea) {
+            continue;
+        }
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+            qobject_cast<QAbstractItemView*>(w) || qobject_cast<QAbstractSlider*>(w) ||
+            qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+            inputs << w;
+        }
+    }
+    return inputs;
+}
+
+struct WindowCase {
+    const char* name;
+    const char* open;  // the menu item that opens it, or "add ..." through the roster list
+    const char* window;
+    std::map<std::string, QString> names;  // by object name
+    friend void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ScreenReaderNames : public RosterTest, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(ScreenReaderNames, NameEveryInputByItsLabel) {
+    world.AddWrestler("Al");
+    world.AddWrestler("Bo");
+    QWidget* window = OpenWindow(GetParam().open, GetParam().window);
+    ASSERT_NE(window, nullptr);
+    std::map<std::string, QString> named;
+    for (QWidget* input : Inputs(window)) {
+        named[input->objectName().toStdString()] = NameOf(input);
+        // A combo box's text box, where the focus goes, reads the same.
+        if (auto* combo = qobject_cast<QComboBox*>(input); combo && combo->lineEdit()) {
+            EXPECT_EQ(NameOf(combo->lineEdit()), NameOf(combo))
+                << input->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(named, GetParam().names);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ScreenReaderNames,
+    ::testing::Values(
+        WindowCase{"Main", "", "", {{"lstFed", "New Federation (New Fed)"}}},
+        WindowCase{"RosterList", "mnuFed_Wrestlers", "frmEdit", {{"List1", "Roster"}}},
+        WindowCase{"WrestlerEditor",
+                   "add wrestler",
+                   "frmWrestler",
+                   {{"txtName", "Name"},
+                    {"txtTown", "Hometown"},
+                    {"cmbAlign", "Alignment"},
+                    {"txtIntro", "Intro"},
+                    {"cmbManager", "Manager"},
+                    {"txtMoveList", "Move List"},
+                    {"cmbTitle", "Title"},
+                    {"txtFinisher", "Finisher"},
+                    {"cmbType", "Move Type"},
+                    {"txtHeight", "Height"},
+                    {"txtWeight", "Weight"},
+                    {"Strength_Scroll", "Strength"},
+                    {"Charisma_Scroll", "Charisma"},
+                    {"txtWins", "Wins"},
+                    {"txtLosses", "Losses"}}},
+        WindowCase{"TitleEditor",
+                   "add title",
+                   "frmTitles",
+                   {{"txtTitle", "Title Name"}, {"Option1", "Singles"}, {"Option2", "Team"}}},
+        WindowCase{"FedOptions",
+                   "mnuFed_FedOptions",
+                   "frmFedOptions",
+                   {{"txtName", "Fed Name"},
+                    {"txtInitials", "Fed Initials"},
+                    {"txtOwner", "Fed Owner"},
+                    {"txtWebpage", "Webpage"},
+                    {"chkHeaders", "Match Headers"},
+                    {"chkS_Results", "Short Results"},
+                    {"chkF_Results", "Full Results"},
+                    {"chkM_Ratings", "Match Ratings"},
+                    {"txtBGColor", "BGCOLOR"},
+                    {"txtTXTColor", "TXTCOLOR"}}},
+        WindowCase{"MoveListEditor",
+                   "mnuDatabase_Moves",
+                   "frmMoves",
+                   {{"Text1", "Move Style"}, {"List1", "Moves List"}, {"txtMove", "Move Text"}}},
+        WindowCase{"MatchCard",
+                   "mnuFed_BookCard",
+                   "frmOneOnOne",
+                   {{"cmbWres1", "Wrestler 1"},
+                    {"cmbWres2", "Wrestler 2"},
+                    {"txtMoves", "# of Moves"},
+                    {"cmbWinner", "Winner"},
+                    {"cmbEnding", "Match Ending"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RosterTest, ComboBoxesReadTheirChoiceAsTheirValue) {
+    OpenRoster(RecordKind::Wrestler);
+    Click(Roster(), "cmdAdd");
+    QAccessibleInterface* align =
+        QAccessible::queryAccessibleInterface(Child<QComboBox>(WrestlerEditor(), "cmbAlign"));
+    ASSERT_NE(align, nullptr);
+    EXPECT_EQ(align->role(), QAccessible::ComboBox);
+    EXPECT_EQ(align->text(QAccessible::Name), "Alignment");
+    EXPECT_EQ(align->text(QAccessible::Value), "Face");
+    EXPECT_EQ(align->childCount(), 2);
+}
+
+TEST_F(RosterTest, TheCommandListIsNamedByTheCaptionAsItChanges) {
+    FederationRecord fed;
+    fed.Name = "Rock & Roll";
+    fed.Initials = "RR";
+    ASSERT_TRUE(world.model.UpdateFederation(FederationRecord{}, fed).ok());
+    EXPECT_EQ(NameOf(Child<QListWidget>(&main, "lstFed")), "Rock & Roll (RR)");
+    OpenRoster(RecordKind::Title);
+    EXPECT_EQ(NameOf(Child<QListWidget>(Roster(), "List1")), "Titles");
+}
+
+}  // namespace
+}  // namespace tarrowby

@@ -1,0 +1,141 @@
+// Every window fits the screen and cuts no text, at any font size and on a
+// small screen. The tests also run on an 800 x 600 screen at 192 dots per
+// inch (which Qt lays out as 400 x 300), see tests/CMakeLists.txt.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "gui/main_window/frm_about.h"
+#include "gui/platform/window_helpers.h"
+#include "roster_fixture.h"
+
+namespace tarrowby {
+namespace {
+
+using ::tarrowby::testing::RosterTest;
+
+struct ShownWindow {
+    const char* name;
+    const char* open;
+    const char* window;
+    friend void PrintTo(const ShownWindow& c, std::ostream* os) { *os << c.name; }
+};
+
+class OnTheScreen : public RosterTest, public ::testing::WithParamInterface<ShownWindow> {};
+
+TEST_P(OnTheScreen, FitsAndCutsNoText) {
+    world.AddWrestler("The Incredible Masked Marvel of Old Tarrow Hill");
+    world.AddWrestler("Bo");
+    QWidget* window = OpenWindow(GetParam().open, GetParam().window);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QApplication::processEvents();
+    const QRect area = window->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(window->frameGeometry()))
+        << "window " << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
+        << window->frameGeometry().width() << "x" << window->frameGeometry().height()
+        << " on a screen of " << area.width() << "x" << area.height();
+    // Contents scroll only where the screen is too small for them.
+    if (area.size().expandedTo(window->sizeHint()) == area.size()) {
+        for (QScrollArea* scrolling :
+             window->findChildren<QScrollArea*>(QStringLiteral("scrollArea"))) {
+            EXPECT_FALSE(scrolling->verticalScrollBar()->isVisible());
+            EXPECT_FALSE(scrolling->horizontalScrollBar()->isVisible());
+        }
+    }
+    // Every text a label or button shows has the room it needs.
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w))) {
+            continue;
+        }
+        EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
+        EXPECT_GE(w->height(), w->minimumSizeHint().height()) << w->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, OnTheScreen,
+    ::testing::Values(ShownWindow{"Main", "", ""},
+                      ShownWindow{"About", "mnuHelp_About", "frmAbout"},
+                      ShownWindow{"RosterList", "mnuFed_Wrestlers", "frmEdit"},
+                      ShownWindow{"WrestlerEditor", "add wrestler", "frmWrestler"},
+                      ShownWindow{"TitleEditor", "add title", "frmTitles"},
+                      ShownWindow{"FedOptions", "mnuFed_FedOptions", "frmFedOptions"},
+                      ShownWindow{"MoveListEditor", "mnuDatabase_Moves", "frmMoves"},
+                      ShownWindow{"MatchCard", "mnuFed_BookCard", "frmOneOnOne"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The colours the About box and the wrestler editor name: themselves on a
+// light palette, and readable on a dark one.
+class Palettes : public RosterTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    void SetUp() override {
+        original_ = QApplication::palette();
+        if (GetParam()) {
+            QPalette dark;
+            dark.setColor(QPalette::Window, QColor(0x2B, 0x2B, 0x2B));
+            dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+            dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+            dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+            dark.setColor(QPalette::Button, QColor(0x3A, 0x3A, 0x3A));
+            dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+            QApplication::setPalette(dark);
+        }
+        RosterTest::SetUp();
+    }
+    void TearDown() override {
+        RosterTest::TearDown();
+        QApplication::setPalette(original_);
+    }
+
+  private:
+    QPalette original_;
+};
+
+TEST_P(Palettes, KeepTheNamedColoursReadable) {
+    const bool dark = GetParam();
+    QWidget* about = OpenWindow("mnuHelp_About", "frmAbout");
+    ASSERT_NE(about, nullptr);
+    const QColor window = about->palette().color(QPalette::Window);
+    for (const auto& [label, named] :
+         {std::pair{"lblName", QColor(Qt::red)}, std::pair{"lblVersion", QColor(Qt::red)},
+          std::pair{"lblWeb", QColor(Qt::blue)}}) {
+        const QColor shown =
+            testing::Child<QLabel>(about, label)->palette().color(QPalette::WindowText);
+        if (dark) {
+            EXPECT_GE(Contrast(shown, window), 4.5) << label;
+        } else {
+            EXPECT_EQ(shown, named) << label;
+        }
+    }
+    QWidget* editor = OpenWindow("add wrestler", "frmWrestler");
+    ASSERT_NE(editor, nullptr);
+    const QPalette box = testing::Child<QLineEdit>(editor, "txtMoveList")->palette();
+    EXPECT_GE(Contrast(box.color(QPalette::Disabled, QPalette::Text),
+                       box.color(QPalette::Disabled, QPalette::Base)),
+              4.5);
+    if (!dark) {
+        EXPECT_EQ(box.color(QPalette::Disabled, QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Light, Palettes, ::testing::Values(false),
+                         [](const auto&) { return "Light"; });
+INSTANTIATE_TEST_SUITE_P(Dark, Palettes, ::testing::Values(true),
+                         [](const auto&) { return "Dark"; });
+
+// Where a window goes: centred when it fits, else its top-left corner kept
+// on the part of the screen windows may use.
+TEST(PlaceOnScreen, CentresWhatFitsAndKeepsTheTopLeftOnTheScreen) {
+    const QRect screen(0, 0, 800, 600);
+    const QRect available(0, 24, 800, 576);  // a panel along the top
+    EXPECT_EQ(PlaceOnScreen(screen, available, QSize(300, 200)).topLeft(), QPoint(250, 200));
+    EXPECT_EQ(PlaceOnScreen(screen, available, QSize(1160, 692)).topLeft(), QPoint(0, 24));
+    EXPECT_EQ(PlaceOnScreen(screen, available, QSize(300, 580)).topLeft(), QPoint(250, 24));
+}
+
+}  // namespace
+}  // namespace tarrowby
