@@ -6,8 +6,8 @@
 # their ratio.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+scripts/install-deps.sh test
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARROWBY_TESTS=ON
 cmake --build build --target tarrowby_bench tarrowby_gui_bench
 build/bench/tarrowby_bench "$@"
 QT_QPA_PLATFORM=offscreen build/bench/tarrowby_gui_bench "$@"

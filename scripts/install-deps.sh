@@ -1,10 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tarrowby needs to build, run and test, when any
-# is missing. Uses sudo only when not already root.
+# Installs the Debian packages Tarrowby needs, when any is missing:
+#   run      building and starting the program
+#   package  the same, and making its Debian package
+#   test     everything the tests, the benchmarks and the fuzzing need too
+# Uses sudo only when not already root. Without root or sudo, it says which
+# packages to install and stops.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
-          clang libclang-rt-dev)
+build=(g++ cmake ninja-build qt6-base-dev libgl-dev libicu-dev)
+case "${1:-test}" in
+    run) packages=("${build[@]}") ;;
+    package) packages=("${build[@]}" dpkg-dev) ;;
+    test)
+        packages=("${build[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
+                  desktop-file-utils appstream shared-mime-info dpkg-dev)
+        ;;
+    *)
+        echo "usage: $0 [run|package|test]" >&2
+        exit 2
+        ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -12,13 +27,22 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
-
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    if [ "$(id -u)" -ne 0 ]; then
-        sudo="sudo"
-    fi
-    echo "Installing: ${missing[*]}"
-    $sudo apt-get update -q
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
 fi
+
+if [ "$(id -u)" -eq 0 ]; then
+    sudo=()
+elif command -v sudo >/dev/null 2>&1; then
+    sudo=(sudo)
+else
+    echo "Tarrowby needs these Debian packages, which are not installed:" >&2
+    echo "    ${missing[*]}" >&2
+    echo "Install them as root, for example with" >&2
+    echo "    apt-get install ${missing[*]}" >&2
+    echo "and run this again." >&2
+    exit 1
+fi
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -q
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

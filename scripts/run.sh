@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Tarrowby and starts it.
+# Installs what building and running need, when it is missing, builds
+# Tarrowby (without its tests) and starts it. Arguments go to the program:
+# scripts/run.sh league.tbf opens that federation.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+scripts/install-deps.sh run
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARROWBY_TESTS=OFF
 cmake --build build --target tarrowby
-exec build/src/tarrowby
+exec build/src/tarrowby "$@"

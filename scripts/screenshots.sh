@@ -3,8 +3,8 @@
 # match report with the program itself, offscreen, into docs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+scripts/install-deps.sh run
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARROWBY_TESTS=OFF
 cmake --build build --target tarrowby_screenshots
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

@@ -62,10 +62,12 @@ TEST_P(ScreenReaderNames, NameEveryInputByItsLabel) {
     std::map<std::string, QString> named;
     for (QWidget* input : Inputs(window)) {
         named[input->objectName().toStdString()] = NameOf(input);
-        // A combo box's text box, where the focus goes, reads the same.
+        // A combo box's text box, where the focus goes, and its drop-down
+        // list read the same.
         if (auto* combo = qobject_cast<QComboBox*>(input); combo && combo->lineEdit()) {
             EXPECT_EQ(NameOf(combo->lineEdit()), NameOf(combo))
                 << input->objectName().toStdString();
+            EXPECT_EQ(NameOf(combo->view()), NameOf(combo)) << input->objectName().toStdString();
         }
     }
     EXPECT_EQ(named, GetParam().names);

@@ -11,10 +11,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QUrl>
 #include <filesystem>
 
 #include "core/document/federation_file.h"
@@ -435,6 +437,81 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return std::string(info.index == 0 ? "Fifo" : info.index == 1 ? "Device" : "Folder");
     });
+
+// A file named on the command line (or dropped on the window) opens as the
+// Open dialog's choice would: a good one with its caption and title, a bad
+// one with Open's message and the document as it was.
+struct FileGiven {
+    const char* name;
+    std::string bytes;
+    QString message;  // empty: none
+    QString caption;
+    friend void PrintTo(const FileGiven& c, std::ostream* os) { *os << c.name; }
+};
+
+class OpeningAGivenFile : public MainWindowTest, public ::testing::WithParamInterface<FileGiven> {};
+
+TEST_P(OpeningAGivenFile, IsOpenedAsOpenWould) {
+    const std::string path = world.dir.File("given.tbf");
+    testing::WriteFile(path, GetParam().bytes);
+    window.show();
+    if (!GetParam().message.isEmpty()) {
+        world.messages.answers = {MessageAnswer::Ok};
+    }
+    EXPECT_EQ(window.OpenFile(path), GetParam().message.isEmpty());
+    if (GetParam().message.isEmpty()) {
+        EXPECT_EQ(world.doc().FedPath, path);
+        EXPECT_EQ(window.windowTitle(), "given.tbf[*] - Tarrowby");
+    } else {
+        ASSERT_EQ(world.messages.calls.size(), 1u);
+        EXPECT_EQ(world.messages.calls[0].text, GetParam().message);
+        EXPECT_TRUE(world.messages.calls[0].overShownWindow);
+        EXPECT_EQ(world.doc().FedPath, "");
+        EXPECT_EQ(window.windowTitle(), "Tarrowby[*]");
+    }
+    EXPECT_EQ(Caption(window), GetParam().caption);
+    world.ExpectAllAnswered();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpeningAGivenFile,
+    ::testing::Values(FileGiven{"Good", testing::Fixture("other_means.tbf"), QString(),
+                                QStringLiteral("Extreme (XW)")},
+                      FileGiven{"CutShort", "1\r\n\"F\",\"I\"",
+                                QStringLiteral("Cannot open given.tbf: the file ends at line 2, "
+                                               "inside federation record 1 of 1 (field Owner is "
+                                               "missing)."),
+                                QStringLiteral("New Federation (New Fed)")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A federation file dropped on the window opens like Open, after the
+// question about unsaved changes; anything else is not taken.
+TEST_F(MainWindowTest, AFederationFileDroppedOnTheWindowOpens) {
+    const std::string path = world.dir.File("dropped league.tbf");
+    testing::WriteFile(path, testing::Fixture("other_means.tbf"));
+    testing::WriteFile(world.dir.File("notes.txt"), "hello");
+    window.show();
+    AddWrestler("Unsaved");
+    auto drop = [&](const std::string& file) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(file))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&window, &enter);
+        if (!enter.isAccepted()) {
+            return false;
+        }
+        QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&window, &dropped);
+        return true;
+    };
+    EXPECT_FALSE(drop(world.dir.File("notes.txt")));
+    world.messages.answers = {MessageAnswer::No};
+    EXPECT_TRUE(drop(path));
+    ExpectSaveQuestion(0);
+    EXPECT_EQ(world.doc().FedPath, path);
+    EXPECT_EQ(Caption(window), "Extreme (XW)");
+    world.ExpectAllAnswered();
+}
 
 TEST_F(MainWindowTest, OpenStopsWhenTheQuestionIsCancelled) {
     AddWrestler("Kept");

@@ -51,14 +51,19 @@ bool DocumentCommands::Open() {
     }
     std::optional<std::string> chosen =
         services_.dialogs.Open(window_, FedDialog(QStringLiteral("Open Fed.."), services_));
-    if (!chosen) {
-        return false;
-    }
-    Status status = model_.Open(*chosen);
+    return chosen && Load(*chosen);
+}
+
+bool DocumentCommands::OpenFile(const std::string& path) {
+    return MayDiscard() && Load(path);
+}
+
+bool DocumentCommands::Load(const std::string& path) {
+    Status status = model_.Open(path);
     if (!status.ok()) {
         TellProblem(services_.messages, window_,
                     QStringLiteral("Cannot open %1: %2.")
-                        .arg(ExcerptOf(QFileInfo(FromNativePath(*chosen)).fileName()),
+                        .arg(ExcerptOf(QFileInfo(FromNativePath(path)).fileName()),
                              FromReason(status.reason())));
         return false;
     }

@@ -19,6 +19,9 @@ class DocumentCommands : public QObject {
     // Each returns whether it went through.
     bool New();
     bool Open();
+    // Open without the dialog: the file named on the command line or
+    // dropped on the window.
+    bool OpenFile(const std::string& path);
     // Writes the document to its file, or through the save dialog when it
     // has none. Asks before replacing a file that another program changed
     // since it was read or written, and offers the dialog when the file
@@ -31,6 +34,8 @@ class DocumentCommands : public QObject {
     bool MayDiscard();
 
   private:
+    // Reads the file into the document, or says why it could not.
+    bool Load(const std::string& path);
     // The save dialog, then a save to the name chosen.
     bool SaveElsewhere();
     bool SaveTo(const std::string& path);

@@ -1,11 +1,10 @@
 #include "gui/main_window/frm_about.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
 
+#include "gui/main_window/logo.h"
 #include "gui/platform/window_helpers.h"
 
 namespace tarrowby {
@@ -31,31 +30,6 @@ QLabel* TitleLabel(const QString& text, const char* name, QWidget* parent) {
 }
 
 }  // namespace
-
-QPixmap DrawLogo() {
-    QPixmap logo(100, 90);
-    logo.fill(Qt::black);
-    QPainter painter(&logo);
-    painter.setRenderHint(QPainter::Antialiasing);
-    // A ring seen from the front: three ropes between two posts, a red star above.
-    painter.setPen(QPen(Qt::white, 3));
-    painter.drawLine(12, 40, 12, 84);
-    painter.drawLine(88, 40, 88, 84);
-    painter.setPen(QPen(QColor(200, 0, 0), 2));
-    for (int y : {50, 62, 74}) {
-        painter.drawLine(12, y, 88, y);
-    }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(220, 0, 0));
-    QPolygonF star;
-    for (int k = 0; k < 10; ++k) {
-        const double radius = k % 2 == 0 ? 18.0 : 7.5;
-        const double angle = -M_PI / 2 + k * M_PI / 5;
-        star << QPointF(50 + radius * std::cos(angle), 24 + radius * std::sin(angle));
-    }
-    painter.drawPolygon(star);
-    return logo;
-}
 
 frmAbout::frmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {

@@ -11,7 +11,4 @@ class frmAbout : public QDialog {
     explicit frmAbout(QWidget* parent = nullptr);
 };
 
-// The program's logo, drawn here: 100 x 90 pixels on black.
-QPixmap DrawLogo();
-
 }  // namespace tarrowby

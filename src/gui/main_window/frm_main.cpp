@@ -1,10 +1,14 @@
 #include "gui/main_window/frm_main.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -21,6 +25,26 @@
 
 namespace tarrowby {
 namespace {
+
+// The federation file (a local ".tbf" file) dropped on the window, by the
+// system's own bytes of its path, which the drop carries %-escaped.
+std::optional<std::string> DroppedFederation(const QMimeData* data) {
+    if (!data) {
+        return std::nullopt;
+    }
+    const QList<QByteArray> lines = data->data(QStringLiteral("text/uri-list")).split('\n');
+    for (QByteArray line : lines) {
+        line = line.trimmed();
+        const QUrl url = QUrl::fromEncoded(line);
+        if (line.isEmpty() || line.startsWith('#') || !url.isLocalFile() ||
+            !url.path().endsWith(QStringLiteral(".tbf"), Qt::CaseInsensitive)) {
+            continue;
+        }
+        return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1())
+            .toStdString();
+    }
+    return std::nullopt;
+}
 
 const QStringList kCommandEntries = {
     QStringLiteral("Edit Fed"),       QStringLiteral("Edit Wrestler"),
@@ -41,6 +65,7 @@ frmMain::frmMain(DocumentModel& model, EditSession& session, Services& services,
       commands_(new DocumentCommands(model, services, this)),
       editors_(new RosterEditors(model, session, services, this)) {
     setObjectName(QStringLiteral("frmMain"));
+    setAcceptDrops(true);
 
     auto* central = new QWidget(this);
     auto* outer = new QVBoxLayout(central);
@@ -215,6 +240,24 @@ void frmMain::New() {
 void frmMain::Open() {
     if (SettleUnstoredChanges(OtherWindows(true), services_.messages)) {
         commands_->Open();
+    }
+}
+
+bool frmMain::OpenFile(const std::string& path) {
+    return SettleUnstoredChanges(OtherWindows(true), services_.messages) &&
+           commands_->OpenFile(path);
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (DroppedFederation(event->mimeData())) {
+        event->acceptProposedAction();
+    }
+}
+
+void frmMain::dropEvent(QDropEvent* event) {
+    if (std::optional<std::string> path = DroppedFederation(event->mimeData())) {
+        event->acceptProposedAction();
+        OpenFile(*path);
     }
 }
 

@@ -31,6 +31,10 @@ class frmMain : public QMainWindow {
     frmMain(DocumentModel& model, EditSession& session, Services& services,
             QWidget* parent = nullptr);
 
+    // Opens the file as File > Open opens the one chosen in its dialog:
+    // the file named on the command line, or dropped on the window.
+    bool OpenFile(const std::string& path);
+
   public slots:
     // Frame caption and window title from the document.
     void RefreshFromDocument();
@@ -48,6 +52,9 @@ class frmMain : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // A federation file dropped on the window opens like Open.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void BuildMenus();

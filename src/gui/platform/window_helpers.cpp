@@ -411,12 +411,16 @@ void FinishWindow(QWidget* window) {
     for (QComboBox* box : window->findChildren<QComboBox*>()) {
         box->installEventFilter(noAlt);
     }
-    // The text box of a combo box, where the focus goes, reads as the box's
-    // label to a screen reader.
+    // The text box of a combo box, where the focus goes, and its drop-down
+    // list read as the box's label to a screen reader.
     for (QLabel* label : window->findChildren<QLabel*>()) {
-        auto* box = qobject_cast<QComboBox*>(label->buddy());
-        if (box && box->lineEdit() && box->lineEdit()->accessibleName().isEmpty()) {
-            box->lineEdit()->setAccessibleName(label->text());
+        if (auto* box = qobject_cast<QComboBox*>(label->buddy())) {
+            if (box->lineEdit() && box->lineEdit()->accessibleName().isEmpty()) {
+                box->lineEdit()->setAccessibleName(label->text());
+            }
+            if (box->view()->accessibleName().isEmpty()) {
+                box->view()->setAccessibleName(label->text());
+            }
         }
     }
     for (QAbstractItemView* list : window->findChildren<QAbstractItemView*>()) {
