@@ -39,7 +39,9 @@ void BM_Match(benchmark::State& state) {
     }
     FederationDocument doc = bench::RealisticFederation(2);
     for (Position p : {1, 2}) {
-        doc.Wrestler(p).MoveListPath = list;
+        WrestlerRecord wrestler = doc.Wrestler(p);
+        wrestler.MoveListPath = list;
+        doc.SetWrestler(p, std::move(wrestler));
     }
     SystemRandomSource random;
 

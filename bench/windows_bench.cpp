@@ -1,11 +1,25 @@
-// Opening the windows that list the whole roster, at the largest roster
-// (32767 wrestlers and titles), against the floor: bare Qt widgets of the
-// same kind filled with the same names in one call and shown.
+// The windows that list the whole roster, at the largest roster (32767
+// wrestlers and titles). Opening each, against the floor of bare Qt widgets
+// of the same kind filled with the same names in one call and shown. A
+// record added, renamed and removed while the roster list and the match
+// card are open, against the same changes with no window open. And the
+// memory the document model holds for the document and the lists it
+// keeps, beside the file's size.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <filesystem>
 
 #include "compare.h"
 #include "core/document/federation_file.h"
@@ -13,6 +27,7 @@
 #include "gui/roster/frm_edit.h"
 #include "gui/roster/frm_wrestler.h"
 #include "gui/roster/roster_editors.h"
+#include "heap_counter.h"
 #include "realistic.h"
 #include "scratch_files.h"
 
@@ -129,6 +144,9 @@ void BM_OpenMatchCard(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenMatchCard)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The floor of the wrestler editor: bare Qt widgets as many and as laid out
+// as the editor's (two frames of labelled boxes, two scroll bars, six
+// buttons), its title box filled with the singles titles in one call.
 void BM_OpenWrestlerEditor(benchmark::State& state) {
     LargestRoster& largest = Largest();
     const RecordId first = largest.model.doc().WrestlerId(1);
@@ -136,7 +154,31 @@ void BM_OpenWrestlerEditor(benchmark::State& state) {
         state, 0,
         [&] {
             QWidget bare;
-            BareCombo(&bare)->addItems(largest.singlesTitles);
+            auto* layout = new QVBoxLayout(&bare);
+            auto* frames = new QHBoxLayout;
+            layout->addLayout(frames);
+            for (int frame = 0; frame < 2; ++frame) {
+                auto* box = new QGroupBox(QStringLiteral("Frame"), &bare);
+                auto* grid = new QGridLayout(box);
+                for (int row = 0; row < (frame == 0 ? 9 : 6); ++row) {
+                    grid->addWidget(new QLabel(QStringLiteral("Label"), box), row, 0);
+                    if (frame == 0 && row == 6) {
+                        QComboBox* titles = BareCombo(box);
+                        titles->addItems(largest.singlesTitles);
+                        grid->addWidget(titles, row, 1);
+                    } else if (frame == 1 && (row == 2 || row == 3)) {
+                        grid->addWidget(new QScrollBar(Qt::Horizontal, box), row, 1);
+                    } else {
+                        grid->addWidget(new QLineEdit(QStringLiteral("Text"), box), row, 1);
+                    }
+                }
+                frames->addWidget(box);
+            }
+            auto* buttons = new QHBoxLayout;
+            for (int b = 0; b < 6; ++b) {
+                buttons->addWidget(new QPushButton(QStringLiteral("Button"), &bare));
+            }
+            layout->addLayout(buttons);
             ShowNow(&bare);
         },
         [&] {
@@ -146,6 +188,78 @@ void BM_OpenWrestlerEditor(benchmark::State& state) {
         });
 }
 BENCHMARK(BM_OpenWrestlerEditor)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A wrestler removed, added and renamed to a name that sorts elsewhere,
+// with the roster list and the match card open; the floor, the same three
+// changes to a second model of the same file with no window open.
+void BM_ChangeWhileListsAreOpen(benchmark::State& state) {
+    LargestRoster& largest = Largest();
+    DocumentModel bare(largest.codec);
+    if (!bare.Open(largest.folder.File("largest.tbf")).ok()) {
+        throw std::runtime_error("cannot open the largest federation");
+    }
+    QWidget owner;
+    RosterEditors editors(largest.model, largest.session, largest.services, &owner);
+    frmEdit roster(largest.model, largest.session, largest.services, editors);
+    roster.setAttribute(Qt::WA_DeleteOnClose, false);
+    roster.OpenFor(RecordKind::Wrestler);
+    ShowNow(&roster);
+    frmOneOnOne card(largest.model, largest.services);
+    card.setAttribute(Qt::WA_DeleteOnClose, false);
+    ShowNow(&card);
+    // The roster is full: a wrestler from the middle goes first, then comes
+    // back as a new record, which is renamed. Each change is followed by
+    // the event loop's own work (the lists' layouts).
+    auto changes = [](DocumentModel& model) {
+        const Position middle = model.doc().WrestlerCount() / 2;
+        const WrestlerRecord w = model.doc().Wrestler(middle);
+        model.Remove(RecordKind::Wrestler, model.doc().WrestlerId(middle));
+        QApplication::processEvents();
+        RecordId id{};
+        (void)model.AddWrestler(w, &id);
+        QApplication::processEvents();
+        WrestlerRecord renamed = w;
+        renamed.Name = "Aaron the Opener " + w.Name;
+        (void)model.UpdateWrestler(id, w, renamed);
+        QApplication::processEvents();
+    };
+    Compare(
+        state, 0, [&] { changes(bare); }, [&] { changes(largest.model); });
+}
+BENCHMARK(BM_ChangeWhileListsAreOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// What the document model holds for the largest file, opened as File > Open
+// opens it: the document and the order and lists the windows show, beside
+// the file's size; and what a roster list and a match card add when open.
+void BM_ModelMemory(benchmark::State& state) {
+    LargestRoster& largest = Largest();
+    const std::string path = largest.folder.File("largest.tbf");
+    const double file = static_cast<double>(std::filesystem::file_size(path));
+    double model = 0;
+    double windows = 0;
+    for (auto _ : state) {
+        const size_t start = bench::HeapLive();
+        auto held = std::make_unique<DocumentModel>(largest.codec);
+        (void)held->Open(path);
+        model = static_cast<double>(bench::HeapLive() - start);
+        {
+            QWidget owner;
+            RosterEditors editors(*held, largest.session, largest.services, &owner);
+            frmEdit roster(*held, largest.session, largest.services, editors);
+            roster.setAttribute(Qt::WA_DeleteOnClose, false);
+            roster.OpenFor(RecordKind::Wrestler);
+            ShowNow(&roster);
+            frmOneOnOne card(*held, largest.services);
+            card.setAttribute(Qt::WA_DeleteOnClose, false);
+            ShowNow(&card);
+            windows = static_cast<double>(bench::HeapLive() - start) - model;
+        }
+    }
+    state.counters["model_over_file"] = model / file;
+    state.counters["windows_over_file"] = windows / file;
+    state.counters["file_mb"] = file / (1 << 20);
+}
+BENCHMARK(BM_ModelMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarrowby

@@ -22,8 +22,6 @@ FederationDocument Earlier() {
     al.Wins = "3";
     (void)doc.AddWrestler(al);
     (void)doc.AddTitle({"World", "True", "False"});
-    doc.FedPath = "/earlier/league.tbf";
-    doc.Modified = true;
     return doc;
 }
 
@@ -55,13 +53,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string input = folder.File("input.tbf");
     testing::WriteFile(input, std::string(reinterpret_cast<const char*>(data), size));
 
+    // Loaded as File > Open loads it: told just before the document is
+    // replaced, and given the stamp of the file read.
     FederationDocument doc = Earlier();
     const FederationDocument before = doc;
-    const Status loaded = LoadFederationFile(doc, input);
+    int replacing = 0;
+    FileStamp stamp;
+    const Status loaded = LoadFederationFile(doc, input, &stamp, [&] { ++replacing; });
     if (!loaded.ok()) {
-        if (!SameContents(doc, before) || doc.FedPath != before.FedPath ||
-            doc.Modified != before.Modified) {
-            fuzz::Fail("a failed load changed the document");
+        if (!SameContents(doc, before) || replacing != 0) {
+            fuzz::Fail("a failed load changed the document or said it would");
         }
         // Room for the short reason and an excerpt of what it names.
         if (loaded.reason().empty() || loaded.reason().size() > 1200) {
@@ -69,8 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         return 0;
     }
-    if (doc.FedPath != input || doc.Modified) {
-        fuzz::Fail("a load did not set the path or clear Modified");
+    if (replacing != 1 || std::optional(stamp) != StampOf(input)) {
+        fuzz::Fail("a load did not say once that it replaces the document, or lost the stamp");
     }
 
     // A double quote inside an unquoted item loads as it is, and only such

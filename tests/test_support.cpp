@@ -86,6 +86,27 @@ std::string FixtureIn(const std::string& name, const std::string& folder) {
     return bytes;
 }
 
+void SetField(FederationDocument& doc, Position p, std::string WrestlerRecord::*member,
+              std::string value) {
+    WrestlerRecord record = doc.Wrestler(p);
+    record.*member = std::move(value);
+    doc.SetWrestler(p, std::move(record));
+}
+
+void SetField(FederationDocument& doc, Position p, std::string TitleRecord::*member,
+              std::string value) {
+    TitleRecord record = doc.Title(p);
+    record.*member = std::move(value);
+    doc.SetTitle(p, std::move(record));
+}
+
+void SetField(FederationDocument& doc, Position p, std::string FederationRecord::*member,
+              std::string value) {
+    FederationRecord record = doc.Fed(p);
+    record.*member = std::move(value);
+    doc.SetFed(p, std::move(record));
+}
+
 std::string CrLf(std::initializer_list<std::string> lines) {
     std::string out;
     for (const std::string& line : lines) {

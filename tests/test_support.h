@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/document/federation_document.h"
 #include "core/platform/random_source.h"
 #include "scratch_files.h"
 
@@ -31,6 +32,14 @@ class ScriptedRandom : public RandomSource {
     std::deque<double> draws;
     int drawn = 0;
 };
+
+// Sets one field of the record at p, as an editor's Ok would.
+void SetField(FederationDocument& doc, Position p, std::string WrestlerRecord::*member,
+              std::string value);
+void SetField(FederationDocument& doc, Position p, std::string TitleRecord::*member,
+              std::string value);
+void SetField(FederationDocument& doc, Position p, std::string FederationRecord::*member,
+              std::string value);
 
 // Joins lines with CR LF after each.
 std::string CrLf(std::initializer_list<std::string> lines);

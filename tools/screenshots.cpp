@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     fed.TXTColor = "#073642";
     (void)model.UpdateFederation(FederationRecord{}, fed);
     (void)model.AddTitle({"World Heavyweight", "True", "False"});
-    RecordId crusher = 0;
+    RecordId crusher{};
     (void)model.AddWrestler(Wrestler("Crusher Kowalski", "Pittsburgh, Pennsylvania",
                                      "Crusher Kowalski storms down the aisle.", "Knockout", list),
                             &crusher);
@@ -123,7 +123,11 @@ int main(int argc, char** argv) {
     ok = Save(editor, out + QStringLiteral("/wrestler_editor.png")) && ok;
     editor->close();
 
-    ok = model.PlayMatch(1, 2, 8, WinnerChoice::Random, random, folder).ok() && ok;
+    ok = model
+             .PlayMatch(model.doc().WrestlerId(1), model.doc().WrestlerId(2), 8,
+                        WinnerChoice::Random, random, folder)
+             .ok() &&
+         ok;
     std::string report;
     ok = ReadWholeFile(folder + "/match.html", report).ok() && ok;
     QTextBrowser page;

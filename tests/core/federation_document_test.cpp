@@ -28,8 +28,6 @@ TEST(FederationDocument, StartsInTheStartUpState) {
     EXPECT_EQ(doc.FedCount(), 1);
     EXPECT_EQ(doc.WrestlerCount(), 0);
     EXPECT_EQ(doc.TitleCount(), 0);
-    EXPECT_FALSE(doc.Modified);
-    EXPECT_EQ(doc.FedPath, "");
     const FederationRecord& fed = doc.Fed(1);
     EXPECT_EQ(fed.Owner, "None");
     EXPECT_EQ(fed.Webpage, "http://");
@@ -39,19 +37,15 @@ TEST(FederationDocument, StartsInTheStartUpState) {
 
 TEST(FederationDocument, ResetBringsBackTheStartUpState) {
     FederationDocument doc;
-    doc.Fed(1).Name = "Extreme";
+    doc.SetFed(1, {"Extreme"});
     ASSERT_TRUE(doc.AddWrestler(Named("A")).ok());
     ASSERT_TRUE(doc.AddTitle({"World", "True", "False"}).ok());
     ASSERT_TRUE(doc.AddFed({}).ok());
-    doc.Modified = true;
-    doc.FedPath = "/tmp/x.tbf";
     doc.ResetDocument();
     EXPECT_EQ(doc.FedCount(), 1);
     EXPECT_EQ(doc.Fed(1), FederationRecord{});
     EXPECT_EQ(doc.WrestlerCount(), 0);
     EXPECT_EQ(doc.TitleCount(), 0);
-    EXPECT_FALSE(doc.Modified);
-    EXPECT_EQ(doc.FedPath, "");
 }
 
 TEST(FederationDocument, CaptionReadsTheLastFederation) {
@@ -184,6 +178,22 @@ INSTANTIATE_TEST_SUITE_P(
                                 {{&WrestlerRecord::Wins, "4"}},
                                 {{&WrestlerRecord::Wins, "5"}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FederationDocument, ARecordChangesOnlyThroughTheDocumentAndKeepsItsIdentity) {
+    FederationDocument doc;
+    ASSERT_TRUE(doc.AddWrestler(Named("Al")).ok());
+    ASSERT_TRUE(doc.AddWrestler(Named("Bo")).ok());
+    const RecordId bo = doc.WrestlerId(2);
+    WrestlerRecord changed = doc.Wrestler(2);
+    changed.Town = "Elsewhere";
+    EXPECT_EQ(doc.Field(2, &WrestlerRecord::Town), "Unknown");  // a copy was changed
+    doc.SetWrestler(2, changed);
+    EXPECT_EQ(doc.Field(2, &WrestlerRecord::Town), "Elsewhere");
+    EXPECT_EQ(doc.WrestlerId(2), bo);
+    EXPECT_EQ(doc.Field(1, &WrestlerRecord::Town), "Unknown");
+    EXPECT_THROW(doc.SetWrestler(3, changed), std::out_of_range);
+    EXPECT_THROW((void)doc.Field(3, &WrestlerRecord::Name), std::out_of_range);
+}
 
 TEST(FederationDocument, PositionsOutsideATableAreRefused) {
     FederationDocument doc;

@@ -19,13 +19,11 @@ using ::tarrowby::testing::WriteFile;
 // it exactly as it was.
 FederationDocument Sample() {
     FederationDocument doc;
-    doc.Fed(1).Name = "Before";
+    doc.SetFed(1, {"Before"});
     WrestlerRecord w;
     w.Name = "Kept";
     EXPECT_TRUE(doc.AddWrestler(w).ok());
     EXPECT_TRUE(doc.AddTitle({"Belt", "True", "False"}).ok());
-    doc.Modified = true;
-    doc.FedPath = "/before.tbf";
     return doc;
 }
 
@@ -33,21 +31,22 @@ void ExpectSameDocument(const FederationDocument& a, const FederationDocument& b
     EXPECT_EQ(a.Feds(), b.Feds());
     EXPECT_EQ(a.Wrestlers(), b.Wrestlers());
     EXPECT_EQ(a.Titles(), b.Titles());
-    EXPECT_EQ(a.Modified, b.Modified);
-    EXPECT_EQ(a.FedPath, b.FedPath);
 }
 
 TEST(FederationFile, TheExampleFileLoadsFieldForFieldAndSavesByteForByte) {
     FederationDocument doc;
-    doc.Modified = true;
-    ASSERT_TRUE(LoadFederationFile(doc, FixturePath("example.tbf")).ok());
+    FileStamp stamp;
+    bool replacing = false;
+    ASSERT_TRUE(LoadFederationFile(doc, FixturePath("example.tbf"), &stamp, [&] {
+                    replacing = true;
+                }).ok());
+    EXPECT_TRUE(replacing);
+    EXPECT_EQ(std::optional(stamp), StampOf(FixturePath("example.tbf")));
     EXPECT_EQ(doc.FedCount(), 1);
     EXPECT_EQ(doc.Fed(1), FederationRecord{});
     ASSERT_EQ(doc.WrestlerCount(), 1);
     EXPECT_EQ(doc.Wrestler(1), WrestlerRecord{});  // the editor's defaults
     EXPECT_EQ(doc.TitleCount(), 0);
-    EXPECT_EQ(doc.FedPath, FixturePath("example.tbf"));
-    EXPECT_FALSE(doc.Modified);
 
     TempDir dir;
     ASSERT_TRUE(SaveFederationFile(doc, dir.File("copy.tbf")).ok());
@@ -72,7 +71,7 @@ TEST(FederationFile, FilesWrittenByOtherMeansLoad) {
 
 TEST(FederationFile, SaveThenLoadGivesTheSameDocument) {
     FederationDocument doc = Sample();
-    doc.Wrestler(1).Intro = "Kept, the one, walks in \xE9\x80\x81.";
+    testing::SetField(doc, 1, &WrestlerRecord::Intro, "Kept, the one, walks in \xE9\x80\x81.");
     ASSERT_TRUE(doc.AddFed({"Second", "2nd"}).ok());
     TempDir dir;
     const std::string path = dir.File("fed.tbf");
@@ -111,9 +110,11 @@ TEST_P(FederationFileRejects, WithAReasonAndTheDocumentUnchanged) {
     WriteFile(path, GetParam().bytes);
     FederationDocument doc = Sample();
     const FederationDocument before = doc;
-    Status status = LoadFederationFile(doc, path);
+    bool replacing = false;
+    Status status = LoadFederationFile(doc, path, nullptr, [&] { replacing = true; });
     ASSERT_FALSE(status.ok());
     EXPECT_EQ(status.reason(), GetParam().reason);
+    EXPECT_FALSE(replacing);  // nothing is about to be replaced by a file not read whole
     ExpectSameDocument(doc, before);
 }
 
@@ -196,7 +197,9 @@ TEST(FederationFile, AQuoteInAFieldIsRefusedAndNothingIsWritten) {
     const std::string path = dir.File("fed.tbf");
     WriteFile(path, "old contents");
     FederationDocument doc = Sample();
-    doc.Wrestler(1).Intro = "He says \"hi\"";
+    WrestlerRecord quoted = doc.Wrestler(1);
+    quoted.Intro = "He says \"hi\"";
+    doc.SetWrestler(1, quoted);
     Status status = SaveFederationFile(doc, path);
     ASSERT_FALSE(status.ok());
     EXPECT_NE(status.reason().find("Wrestler 1 (\"Kept\"), field Intro"), std::string::npos)
@@ -217,7 +220,6 @@ TEST(FederationFile, AFailedSaveLeavesTheOldFileIntact) {
         EXPECT_FALSE(status.reason().empty());
     }
     EXPECT_EQ(ReadFile(kept), "old contents");
-    EXPECT_TRUE(doc.Modified);
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ class MatchReportTest : public ::testing::Test {
             WriteFile(dir.File(list), Fixture(list));
         }
         ASSERT_TRUE(ParseFederationFile(doc, testing::FixtureIn("main_road.tbf", dir.path())).ok());
-        doc.Wrestler(1).Wins = "0";
-        doc.Wrestler(1).Losses = "0";
+        testing::SetField(doc, 1, &WrestlerRecord::Wins, "0");
+        testing::SetField(doc, 1, &WrestlerRecord::Losses, "0");
     }
 
     Status Play(Position p, Position q, int moves, WinnerChoice choice) {
@@ -61,7 +61,6 @@ TEST_F(MatchReportTest, WritesTheGoldenReportAndRecordsTheResult) {
     EXPECT_EQ(doc.Wrestler(1).Losses, "0");
     EXPECT_EQ(doc.Wrestler(2).Wins, "0");
     EXPECT_EQ(doc.Wrestler(2).Losses, "1");
-    EXPECT_TRUE(doc.Modified);
 }
 
 TEST_F(MatchReportTest, HeadlineOnlyWhenHeadersReadsAsOne) {
@@ -73,7 +72,7 @@ TEST_F(MatchReportTest, HeadlineOnlyWhenHeadersReadsAsOne) {
     };
     for (const Case& c : {Case{"1", true}, Case{" 1 ", true}, Case{"0", false}, Case{"2", false},
                           Case{"yes", false}, Case{"", false}}) {
-        doc.Fed(1).Headers = c.headers;
+        testing::SetField(doc, 1, &FederationRecord::Headers, c.headers);
         random.draws = kGoldenDraws;
         ASSERT_TRUE(Play(1, 2, 3, WinnerChoice::Random).ok());
         EXPECT_EQ(Report(), c.headline ? golden : withoutHeadline) << '"' << c.headers << '"';
@@ -107,7 +106,7 @@ TEST_F(MatchReportTest, TheClosingLineFollowsTheWinnersMoveType) {
           Case{"Submission", "<b>Commentator:</b> Bob taps out to the hold."},
           Case{"submission", "<b>Commentator:</b> Al pins his opponent....1...2...3!!!"},
           Case{"Hardcore", "<b>Commentator:</b> Al pins his opponent....1...2...3!!!"}}) {
-        doc.Wrestler(1).Type = c.type;
+        testing::SetField(doc, 1, &WrestlerRecord::Type, c.type);
         random.draws = {0.0, 0.0};
         ASSERT_TRUE(Play(1, 2, 1, WinnerChoice::Wrestler1).ok());
         EXPECT_EQ(LastLine(), c.closing) << c.type;
@@ -126,7 +125,8 @@ TEST_F(MatchReportTest, AWrestlerAgainstHimselfGainsAWinAndALoss) {
 }
 
 TEST_F(MatchReportTest, TwoWrestlersOfOneNameBothUseTheSecondsList) {
-    doc.Wrestler(2).Name = "Al";  // Bob's flyer list now belongs to the second Al
+    testing::SetField(doc, 2, &WrestlerRecord::Name,
+                      "Al");  // Bob's flyer list now belongs to the second Al
     random.draws = {0.0, 0.0, 0.9, 0.0};
     ASSERT_TRUE(Play(1, 2, 2, WinnerChoice::Wrestler1).ok());
     const std::string report = Report();
@@ -151,7 +151,6 @@ TEST_P(MatchFailure, ChangesNothingAndSaysWhy) {
     WriteFile(dir.File("plain"), "a file where a folder should be");
     c.arrange(doc, dir.path());
     const FederationDocument before = doc;
-    doc.Modified = false;
     auto entries = [&] {
         return std::distance(std::filesystem::directory_iterator(dir.path()),
                              std::filesystem::directory_iterator());
@@ -168,7 +167,6 @@ TEST_P(MatchFailure, ChangesNothingAndSaysWhy) {
     EXPECT_EQ(status.reason(), reason);
     EXPECT_EQ(ReadFile(dir.File("match.html")), "previous report");
     EXPECT_EQ(doc.Wrestlers(), before.Wrestlers());
-    EXPECT_FALSE(doc.Modified);
     EXPECT_EQ(entries(), entriesBefore);  // no temporary report left behind
 }
 
@@ -177,27 +175,29 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Failure{"MissingMoveList",
                 [](FederationDocument& d, const std::string& dir) {
-                    d.Wrestler(1).MoveListPath = dir + "/gone.tbm";
+                    testing::SetField(d, 1, &WrestlerRecord::MoveListPath, dir + "/gone.tbm");
                 },
                 "",
                 "\"Al\"'s move list @DIR@/gone.tbm cannot be opened: No such file or directory"},
         Failure{"MoveListIsAPipe",
                 [](FederationDocument& d, const std::string& dir) {
                     ASSERT_EQ(::mkfifo((dir + "/pipe.tbm").c_str(), 0666), 0);
-                    d.Wrestler(1).MoveListPath = dir + "/pipe.tbm";
+                    testing::SetField(d, 1, &WrestlerRecord::MoveListPath, dir + "/pipe.tbm");
                 },
                 "",
                 "\"Al\"'s move list @DIR@/pipe.tbm cannot be opened: it is not a regular file "
                 "(a device or a pipe, say)"},
         Failure{"NoMoveListChosen",
-                [](FederationDocument& d, const std::string&) { d.Wrestler(1).MoveListPath = ""; },
+                [](FederationDocument& d, const std::string&) {
+                    testing::SetField(d, 1, &WrestlerRecord::MoveListPath, "");
+                },
                 "",
                 "\"Al\" has no move list; choose one with Browse in the wrestler editor (Fed "
                 "\u25B8 Edit \u25B8 Wrestlers)"},
         Failure{"EmptyMoveList",
                 [](FederationDocument& d, const std::string& dir) {
                     WriteFile(dir + "/empty.tbm", "Style only\r\n");
-                    d.Wrestler(1).MoveListPath = dir + "/empty.tbm";
+                    testing::SetField(d, 1, &WrestlerRecord::MoveListPath, dir + "/empty.tbm");
                 },
                 "", "\"Al\"'s move list @DIR@/empty.tbm holds no moves"},
         Failure{"ReportFolderMissing", [](FederationDocument&, const std::string&) {}, "missing",
@@ -206,14 +206,22 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"ReportFolderIsAFile", [](FederationDocument&, const std::string&) {}, "plain",
                 "the report @DIR@/plain/match.html cannot be written: Not a directory"},
         Failure{"WinsNotANumber",
-                [](FederationDocument& d, const std::string&) { d.Wrestler(1).Wins = "lots"; }, "",
+                [](FederationDocument& d, const std::string&) {
+                    testing::SetField(d, 1, &WrestlerRecord::Wins, "lots");
+                },
+                "",
                 "\"Al\"'s Wins is \"lots\", not a whole number from 0 to 32767; correct it in "
                 "the wrestler editor (Fed \u25B8 Edit \u25B8 Wrestlers)"},
         Failure{"WinsAtTheLimit",
-                [](FederationDocument& d, const std::string&) { d.Wrestler(1).Wins = "32767"; }, "",
-                "\"Al\"'s Wins is already 32767, the most it can hold"},
+                [](FederationDocument& d, const std::string&) {
+                    testing::SetField(d, 1, &WrestlerRecord::Wins, "32767");
+                },
+                "", "\"Al\"'s Wins is already 32767, the most it can hold"},
         Failure{"LossesNotANumber",
-                [](FederationDocument& d, const std::string&) { d.Wrestler(2).Losses = "-1"; }, "",
+                [](FederationDocument& d, const std::string&) {
+                    testing::SetField(d, 2, &WrestlerRecord::Losses, "-1");
+                },
+                "",
                 "\"Bob\"'s Losses is \"-1\", not a whole number from 0 to 32767; correct it in "
                 "the wrestler editor (Fed \u25B8 Edit \u25B8 Wrestlers)"}),
     [](const auto& info) { return std::string(info.param.name); });

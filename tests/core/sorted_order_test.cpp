@@ -4,48 +4,54 @@
 
 #include <random>
 
-#include "core/document/records.h"
-
 namespace tarrowby {
 namespace {
 
-std::vector<std::string> InOrder(const SortedOrder<TitleRecord>& order,
-                                 const std::vector<TitleRecord>& table) {
+std::vector<std::string> InOrder(const SortedOrder& order, const std::vector<std::string>& table) {
     std::vector<std::string> names;
     for (std::uint32_t p : order.Positions()) {
-        names.push_back(table[p].Title + "@" + std::to_string(p));
+        names.push_back(table[p] + "@" + std::to_string(p));
     }
     return names;
 }
 
 // Kept up to date through additions, removals and renames, the order is the
-// one a fresh sort of the table gives.
+// one a fresh sort of the table gives, and every place it reports ahead of
+// a change is where the record then stands.
 TEST(SortedOrder, FollowsTheTableAsAFreshSortWould) {
     std::mt19937 random(3);
-    const std::vector<std::string> names = {"Zed", "abe", "Abe", "bob", "Twin", "twin", "", "Al"};
-    std::vector<TitleRecord> table;
-    SortedOrder<TitleRecord> kept(&TitleRecord::Title);
+    const std::vector<std::string> names = {"Zed",  "abe", "Abe", "bob",      "Twin",
+                                            "twin", "",    "Al",  "\xC9mile", "Al-Bundy"};
+    std::vector<std::string> table;
+    SortedOrder kept;
     kept.Reset(table);
     for (int step = 0; step < 400; ++step) {
         const unsigned action = random() % 3;
         if (action == 0 || table.size() < 2) {
-            table.push_back({names[random() % names.size()]});
-            const size_t place = kept.Added(table);
-            EXPECT_EQ(kept.Positions()[place], table.size() - 1);
+            table.push_back(names[random() % names.size()]);
+            const size_t p = table.size() - 1;
+            std::string key = NameSortKey(table.back());
+            const size_t place = kept.PlaceFor(key, p);
+            kept.Append(std::move(key), place);
+            EXPECT_EQ(kept.Positions()[place], p);
         } else if (action == 1) {
             const size_t p = random() % table.size();
             table.erase(table.begin() + static_cast<std::ptrdiff_t>(p));
-            kept.Removed(p);
+            kept.Remove(p);
         } else {
             const size_t p = random() % table.size();
-            table[p].Title = names[random() % names.size()];
-            const auto [from, to] = kept.Renamed(table, p);
-            EXPECT_LE(from, table.size());
-            EXPECT_EQ(kept.Positions()[to], p);
+            table[p] = names[random() % names.size()];
+            const std::string key = NameSortKey(table[p]);
+            const size_t expected = kept.PlaceAfterRename(p, key);
+            EXPECT_EQ(kept.Rename(p, key), expected);
+            EXPECT_EQ(kept.Positions()[expected], p);
         }
-        SortedOrder<TitleRecord> fresh(&TitleRecord::Title);
+        SortedOrder fresh;
         fresh.Reset(table);
         ASSERT_EQ(InOrder(kept, table), InOrder(fresh, table)) << "step " << step;
+        for (size_t p = 0; p < table.size(); ++p) {
+            ASSERT_EQ(kept.Positions()[kept.PlaceOf(p)], p);
+        }
     }
 }
 

@@ -32,8 +32,9 @@ struct Writer {
 
 const Writer kFederation{"Federation", "fed.tbf", [](const std::string& folder, bool& changed) {
                              FederationDocument doc;
+                             const FederationDocument before = doc;
                              Status status = SaveFederationFile(doc, folder + "/fed.tbf");
-                             changed = doc.Modified || !doc.FedPath.empty();
+                             changed = doc.Feds() != before.Feds();
                              return status;
                          }};
 const Writer kMoveList{"MoveList", "list.tbm", [](const std::string& folder, bool& changed) {
@@ -52,7 +53,7 @@ const Writer kReport{"MatchReport", "match.html", [](const std::string& folder, 
                          testing::ScriptedRandom random({0.0, 0.0, 0.0});
                          Status status = GenerateMatchReport(doc, 1, 2, 1, WinnerChoice::Random,
                                                              random, folder);
-                         changed = doc.Wrestlers() != before.Wrestlers() || doc.Modified;
+                         changed = doc.Wrestlers() != before.Wrestlers();
                          return status;
                      }};
 

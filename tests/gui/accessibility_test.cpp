@@ -146,7 +146,7 @@ TEST_F(RosterTest, TheCommandListIsNamedByTheCaptionAsItChanges) {
     ASSERT_TRUE(world.model.UpdateFederation(FederationRecord{}, fed).ok());
     EXPECT_EQ(NameOf(Child<QListWidget>(&main, "lstFed")), "Rock & Roll (RR)");
     OpenRoster(RecordKind::Title);
-    EXPECT_EQ(NameOf(Child<QListWidget>(Roster(), "List1")), "Titles");
+    EXPECT_EQ(NameOf(List()), "Titles");
 }
 
 }  // namespace

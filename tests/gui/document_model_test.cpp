@@ -50,9 +50,10 @@ class CrossWindow : public ::testing::TestWithParam<CrossWindowCase> {
 // Bob (position 2) beats Al in a one-move match.
 void BobBeatsAl(World& world) {
     world.random.draws = {0.0, 0.0};
-    ASSERT_TRUE(
-        world.model.PlayMatch(2, 1, 1, WinnerChoice::Wrestler1, world.random, world.dir.path())
-            .ok());
+    ASSERT_TRUE(world.model
+                    .PlayMatch(world.WrestlerAt(2), world.WrestlerAt(1), 1, WinnerChoice::Wrestler1,
+                               world.random, world.dir.path())
+                    .ok());
 }
 
 TEST_P(CrossWindow, OkWritesOnlyIntoItsOwnRecordAndOnlyWhatTheUserChanged) {
@@ -67,20 +68,21 @@ TEST_P(CrossWindow, OkWritesOnlyIntoItsOwnRecordAndOnlyWhatTheUserChanged) {
 
     c.meanwhile(world);
     const FederationDocument before = world.doc();
+    const bool modifiedBefore = world.model.Modified();
     Status ok = world.model.UpdateWrestler(bob, opened, edited);
 
     EXPECT_EQ(ok.ok(), c.okStores) << ok.reason();
     if (!c.okStores) {
         EXPECT_FALSE(ok.reason().empty());
         EXPECT_EQ(world.doc().Wrestlers(), before.Wrestlers());
-        EXPECT_EQ(world.doc().Modified, before.Modified);
+        EXPECT_EQ(world.model.Modified(), modifiedBefore);
     }
     EXPECT_EQ(Names(world.doc()), c.names);
     if (std::optional<Position> robert = world.doc().FindWrestlerByName("Robert")) {
         EXPECT_EQ(world.doc().Wrestler(*robert).Wins, c.robertWins);
         EXPECT_EQ(world.doc().Wrestler(*robert).Losses, c.robertLosses);
         EXPECT_EQ(world.doc().Wrestler(*robert).Town, opened.Town);
-        EXPECT_TRUE(world.doc().Modified);
+        EXPECT_TRUE(world.model.Modified());
     }
 }
 
@@ -92,21 +94,21 @@ INSTANTIATE_TEST_SUITE_P(
         CrossWindowCase{
             "NothingElse", [](World&) {}, {}, true, Names_{"Al", "Robert", "Cy"}, "0", "0"},
         CrossWindowCase{"AnEarlierRecordRemoved",
-                        [](World& w) { w.model.Remove(RecordKind::Wrestler, 1); },
+                        [](World& w) { w.model.Remove(RecordKind::Wrestler, w.WrestlerAt(1)); },
                         {},
                         true,
                         Names_{"Robert", "Cy"},
                         "0",
                         "0"},
         CrossWindowCase{"ALaterRecordRemoved",
-                        [](World& w) { w.model.Remove(RecordKind::Wrestler, 3); },
+                        [](World& w) { w.model.Remove(RecordKind::Wrestler, w.WrestlerAt(3)); },
                         {},
                         true,
                         Names_{"Al", "Robert"},
                         "0",
                         "0"},
         CrossWindowCase{"ItsOwnRecordRemoved",
-                        [](World& w) { w.model.Remove(RecordKind::Wrestler, 2); },
+                        [](World& w) { w.model.Remove(RecordKind::Wrestler, w.WrestlerAt(2)); },
                         {},
                         false,
                         Names_{"Al", "Cy"},
@@ -168,12 +170,12 @@ TEST(DocumentModel, AnnouncesEveryChange) {
     QSignalSpy aboutToReplace(&model, &DocumentModel::aboutToReplace);
     QSignalSpy replaced(&model, &DocumentModel::replaced);
 
-    RecordId title = 0;
+    RecordId title{};
     ASSERT_TRUE(model.AddTitle({"World", "True", "False"}, &title).ok());
     ASSERT_EQ(added.count(), 1);
     EXPECT_EQ(added[0][0].value<RecordKind>(), RecordKind::Title);
     EXPECT_EQ(added[0][1].value<RecordId>(), title);
-    EXPECT_TRUE(model.doc().Modified);
+    EXPECT_TRUE(model.Modified());
     EXPECT_EQ(modified.count(), 1);
 
     ASSERT_TRUE(
@@ -187,14 +189,14 @@ TEST(DocumentModel, AnnouncesEveryChange) {
     EXPECT_EQ(federation.count(), 1);
     EXPECT_EQ(model.doc().FederationCaption(), "Extreme (New Fed)");
 
-    model.Remove(RecordKind::Title, 1);
+    model.Remove(RecordKind::Title, title);
     ASSERT_EQ(removed.count(), 1);
     EXPECT_EQ(removed[0][1].value<RecordId>(), title);
-    model.Remove(RecordKind::Title, 1);  // nothing there: nothing happens
+    model.Remove(RecordKind::Title, title);  // gone already: nothing happens
     EXPECT_EQ(removed.count(), 1);
 
     ASSERT_TRUE(model.Save(world.dir.File("fed.tbf")).ok());
-    EXPECT_FALSE(model.doc().Modified);
+    EXPECT_FALSE(model.Modified());
     EXPECT_EQ(modified.count(), 2);
 
     EXPECT_FALSE(model.Open(world.dir.File("missing.tbf")).ok());
@@ -218,7 +220,7 @@ TEST(DocumentModel, AMatchIsAnnouncedLikeAnyOtherChange) {
     QSignalSpy modified(&world.model, &DocumentModel::modifiedChanged);
     world.random.draws = {0.0, 0.0};
     ASSERT_TRUE(
-        world.model.PlayMatch(1, 2, 1, WinnerChoice::Wrestler2, world.random, world.dir.path())
+        world.model.PlayMatch(al, bob, 1, WinnerChoice::Wrestler2, world.random, world.dir.path())
             .ok());
     ASSERT_EQ(changed.count(), 2);
     EXPECT_EQ(changed[0][1].value<RecordId>(), bob);

@@ -23,7 +23,7 @@ TEST_F(RosterTest, EveryWayInOpensTheListForItsKind) {
     EXPECT_EQ(Child<QGroupBox>(roster, "Frame1")->title(), "Roster");
     EXPECT_TRUE(Child<QPushButton>(roster, "cmdImport")->isVisible());
     EXPECT_EQ(ListNames(), QStringList({"Al"}));
-    EXPECT_EQ(QApplication::focusWidget(), Child<QListWidget>(roster, "List1"));
+    EXPECT_EQ(QApplication::focusWidget(), List());
     EXPECT_FALSE(roster->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(roster->windowFlags() & Qt::WindowMinimizeButtonHint);
 
@@ -55,7 +55,7 @@ TEST_F(RosterTest, ZedThenAbeAreListedAbeFirstAndKeptInTheOrderAdded) {
     EXPECT_EQ(ListNames(), QStringList({"Abe", "Zed"}));
     EXPECT_EQ(WrestlerNames(), (std::vector<std::string>{"Zed", "Abe"}));
     EXPECT_EQ(Selected(), "Abe");  // the last one stored
-    EXPECT_TRUE(world.doc().Modified);
+    EXPECT_TRUE(world.model.Modified());
 }
 
 // As a person's language orders names: case ignored, accented letters with
@@ -107,11 +107,7 @@ TEST_P(Removing, AsksAndRemovesOnlyOnYes) {
     world.MarkSaved();
     OpenRoster(RecordKind::Wrestler);
     world.messages.answers = {GetParam().answer};
-    // The second "Twin" entry of the list.
-    auto* list = Child<QListWidget>(Roster(), "List1");
-    QListWidgetItem* second = list->findItems(QStringLiteral("Twin"), Qt::MatchExactly).value(1);
-    ASSERT_NE(second, nullptr);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(second).center());
+    Select(QStringLiteral("Twin"), 1);        // the second "Twin" entry of the list
     testing::AccessKey(Roster(), Qt::Key_R);  // &Remove
 
     ASSERT_EQ(world.messages.calls.size(), 1u);
@@ -121,7 +117,7 @@ TEST_P(Removing, AsksAndRemovesOnlyOnYes) {
     EXPECT_EQ(world.messages.calls[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(WrestlerNames(), GetParam().left);
     EXPECT_EQ(ListNames(), GetParam().listed);
-    EXPECT_EQ(world.doc().Modified, GetParam().modified);
+    EXPECT_EQ(world.model.Modified(), GetParam().modified);
     if (GetParam().answer == MessageAnswer::Yes) {
         EXPECT_EQ(world.doc().Wrestler(2).Town, "Second");  // the first Twin went
     }
@@ -181,12 +177,7 @@ TEST_P(EditingAndLeaving, PutsTheEntryBackSelected) {
     world.AddWrestler("Al");
     world.AddWrestler("Twin");
     OpenRoster(RecordKind::Wrestler);
-    auto* list = Child<QListWidget>(Roster(), "List1");
-    QListWidgetItem* second = list->findItems(QStringLiteral("Twin"), Qt::MatchExactly).value(1);
-    ASSERT_NE(second, nullptr);
-    const QPoint at = list->visualItemRect(second).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    DoubleClick(QStringLiteral("Twin"), 1);  // the second "Twin" entry
 
     frmWrestler* editor = WrestlerEditor();
     testing::Active(editor);
@@ -232,7 +223,7 @@ TEST_F(RosterTest, TheListFollowsChangesMadeElsewhere) {
         world.model.UpdateWrestler(world.doc().WrestlerId(1), world.doc().Wrestler(1), renamed)
             .ok());
     EXPECT_EQ(ListNames(), QStringList({"Al", "Cy"}));
-    world.model.Remove(RecordKind::Wrestler, 2);
+    world.model.Remove(RecordKind::Wrestler, world.WrestlerAt(2));
     EXPECT_EQ(ListNames(), QStringList({"Cy"}));
     ASSERT_TRUE(world.model.AddTitle({"World"}).ok());
     EXPECT_EQ(ListNames(), QStringList({"Cy"}));

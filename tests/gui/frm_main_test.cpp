@@ -146,7 +146,7 @@ TEST_F(MainWindowTest, EntriesAndItemsWithoutAnActionDoNothing) {
     EXPECT_TRUE(world.messages.calls.empty());
     EXPECT_TRUE(world.dialogs.calls.empty());
     EXPECT_EQ(QApplication::topLevelWidgets().count(&window), 1);
-    EXPECT_FALSE(world.doc().Modified);
+    EXPECT_FALSE(world.model.Modified());
 }
 
 TEST_F(MainWindowTest, IsShownCentredOnTheScreen) {
@@ -211,7 +211,7 @@ TEST_P(ClosingTest, AsksAndSavesOnlyAsAnswered) {
         EXPECT_TRUE(world.messages.calls.empty());
     }
     EXPECT_EQ(std::filesystem::exists(world.dir.File("saved.tbf")), c.savedFile);
-    EXPECT_EQ(world.doc().Modified, c.modified && !c.savedFile);
+    EXPECT_EQ(world.model.Modified(), c.modified && !c.savedFile);
     EXPECT_EQ(world.doc().WrestlerCount(), c.modified ? 1 : 0);
     world.ExpectAllAnswered();
 }
@@ -242,12 +242,12 @@ TEST_F(MainWindowTest, NewAsksBeforeDroppingChanges) {
     Trigger(&window, "mnuFile_New");
     ExpectSaveQuestion(0);
     EXPECT_EQ(world.doc().WrestlerCount(), 1);
-    EXPECT_TRUE(world.doc().Modified);
+    EXPECT_TRUE(world.model.Modified());
 
     world.messages.answers = {MessageAnswer::No};
     Trigger(&window, "mnuFile_New");
     EXPECT_EQ(world.doc().WrestlerCount(), 0);
-    EXPECT_FALSE(world.doc().Modified);
+    EXPECT_FALSE(world.model.Modified());
     EXPECT_EQ(Caption(window), "New Federation (New Fed)");
     world.ExpectAllAnswered();
 }
@@ -265,8 +265,8 @@ TEST_F(MainWindowTest, NewThenSaveAsksForANameOnlyOnce) {
     EXPECT_EQ(asked.request.initialFolder, world.dir.path());
     EXPECT_EQ(asked.request.fileName, "");
     EXPECT_TRUE(asked.request.hideReadOnly);
-    EXPECT_EQ(world.doc().FedPath, world.dir.File("fed.tbf"));
-    EXPECT_FALSE(world.doc().Modified);
+    EXPECT_EQ(world.model.Path(), world.dir.File("fed.tbf"));
+    EXPECT_FALSE(world.model.Modified());
     EXPECT_EQ(window.windowTitle(), "fed.tbf[*] - Tarrowby");
 
     WrestlerRecord renamed = world.doc().Wrestler(1);
@@ -277,7 +277,7 @@ TEST_F(MainWindowTest, NewThenSaveAsksForANameOnlyOnce) {
     Trigger(&window, "mnuFile_Save");
     EXPECT_EQ(world.dialogs.calls.size(), 1u);
     FederationDocument reread;
-    ASSERT_TRUE(LoadFederationFile(reread, world.doc().FedPath).ok());
+    ASSERT_TRUE(LoadFederationFile(reread, world.model.Path()).ok());
     EXPECT_EQ(reread.Wrestler(1).Name, "Al Again");
     EXPECT_TRUE(window.close());  // saved, so nothing to ask
 }
@@ -296,12 +296,12 @@ TEST_F(MainWindowTest, AFailedSaveKeepsEverythingAndTellsWhy) {
     ASSERT_EQ(world.messages.calls.size(), 1u);
     ASSERT_EQ(world.dialogs.calls.size(), 1u);
     EXPECT_EQ(world.dialogs.calls[0].request.title, "Save Fed..");
-    EXPECT_TRUE(world.messages.calls[0].text.startsWith(
-        "The federation was not saved to " + QString::fromStdString(world.doc().FedPath)))
+    EXPECT_TRUE(world.messages.calls[0].text.startsWith("The federation was not saved to " +
+                                                        QString::fromStdString(world.model.Path())))
         << world.messages.calls[0].text.toStdString();
     EXPECT_EQ(world.messages.calls[0].icon, MessageIcon::Exclamation);
-    EXPECT_TRUE(world.doc().Modified);
-    EXPECT_EQ(world.doc().FedPath, world.dir.File("fed.tbf/inside"));
+    EXPECT_TRUE(world.model.Modified());
+    EXPECT_EQ(world.model.Path(), world.dir.File("fed.tbf/inside"));
     EXPECT_EQ(testing::ReadFile(path), "old contents");
 }
 
@@ -373,8 +373,8 @@ TEST_F(MainWindowTest, OpenLoadsTheChosenFile) {
     EXPECT_EQ(world.dialogs.calls[0].request.title, "Open Fed..");
     EXPECT_EQ(world.dialogs.calls[0].request.filter, kFedFilter);
     EXPECT_EQ(world.doc().WrestlerCount(), 2);
-    EXPECT_EQ(world.doc().FedPath, testing::FixturePath("other_means.tbf"));
-    EXPECT_FALSE(world.doc().Modified);
+    EXPECT_EQ(world.model.Path(), testing::FixturePath("other_means.tbf"));
+    EXPECT_FALSE(world.model.Modified());
     EXPECT_EQ(Caption(window), "Extreme (XW)");
 }
 
@@ -395,8 +395,8 @@ TEST_F(MainWindowTest, OpenThatIsCancelledOrFailsChangesNothing) {
               "(field Owner is missing).");
     EXPECT_EQ(world.messages.calls[2].title, kMessageTitle);
     EXPECT_EQ(world.doc().WrestlerCount(), 1);
-    EXPECT_EQ(world.doc().FedPath, world.dir.File("kept.tbf"));
-    EXPECT_TRUE(world.doc().Modified);
+    EXPECT_EQ(world.model.Path(), world.dir.File("kept.tbf"));
+    EXPECT_TRUE(world.model.Modified());
     EXPECT_EQ(Caption(window), "New Federation (New Fed)");
     world.ExpectAllAnswered();
 }
@@ -426,7 +426,7 @@ TEST_P(OpenOddFiles, AreRefusedWithAMessage) {
         QStringLiteral("Cannot open %1: %2.")
             .arg(QFileInfo(QString::fromStdString(path)).fileName(), QString::fromUtf8(reason)));
     EXPECT_EQ(world.doc().WrestlerCount(), 1);
-    EXPECT_TRUE(world.doc().Modified);
+    EXPECT_TRUE(world.model.Modified());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -460,13 +460,13 @@ TEST_P(OpeningAGivenFile, IsOpenedAsOpenWould) {
     }
     EXPECT_EQ(window.OpenFile(path), GetParam().message.isEmpty());
     if (GetParam().message.isEmpty()) {
-        EXPECT_EQ(world.doc().FedPath, path);
+        EXPECT_EQ(world.model.Path(), path);
         EXPECT_EQ(window.windowTitle(), "given.tbf[*] - Tarrowby");
     } else {
         ASSERT_EQ(world.messages.calls.size(), 1u);
         EXPECT_EQ(world.messages.calls[0].text, GetParam().message);
         EXPECT_TRUE(world.messages.calls[0].overShownWindow);
-        EXPECT_EQ(world.doc().FedPath, "");
+        EXPECT_EQ(world.model.Path(), "");
         EXPECT_EQ(window.windowTitle(), "Tarrowby[*]");
     }
     EXPECT_EQ(Caption(window), GetParam().caption);
@@ -508,7 +508,7 @@ TEST_F(MainWindowTest, AFederationFileDroppedOnTheWindowOpens) {
     world.messages.answers = {MessageAnswer::No};
     EXPECT_TRUE(drop(path));
     ExpectSaveQuestion(0);
-    EXPECT_EQ(world.doc().FedPath, path);
+    EXPECT_EQ(world.model.Path(), path);
     EXPECT_EQ(Caption(window), "Extreme (XW)");
     world.ExpectAllAnswered();
 }

@@ -136,7 +136,7 @@ TEST_P(MatchCardChecks, StartNoMatchAndKeepTheCardOpen) {
     EXPECT_TRUE(card->isVisible());
     EXPECT_EQ(world.random.drawn, 0);
     EXPECT_FALSE(std::filesystem::exists(world.dir.File("match.html")));
-    EXPECT_FALSE(world.doc().Modified);
+    EXPECT_FALSE(world.model.Modified());
 }
 
 const QString kMovesMessage =
@@ -208,7 +208,7 @@ TEST_P(TypingIntoTheCard, BooksExactlyWhatWasTyped) {
     for (Position p = 1; p <= 4; ++p) {
         EXPECT_EQ(world.doc().Wrestler(p).Wins, p == c.winnerAt ? "1" : "0") << p;
     }
-    EXPECT_EQ(world.doc().Modified, c.winnerAt != 0);
+    EXPECT_EQ(world.model.Modified(), c.winnerAt != 0);
     world.ExpectAllAnswered();
 }
 
@@ -316,15 +316,18 @@ INSTANTIATE_TEST_SUITE_P(
                      QStringLiteral("Alpha"), QStringLiteral("Bravo"), kPlayed},
         RosterChange{"OneAdded", [](testing::World& w) { w.AddWrestler("Dee"); },
                      QStringLiteral("Alpha"), QStringLiteral("Bravo"), kPlayed},
-        // Alpha, chosen in box 1, goes; Bravo in box 2 moves up a place.
-        RosterChange{"ChosenRemoved",
-                     [](testing::World& w) { w.model.Remove(RecordKind::Wrestler, 1); }, QString(),
-                     QStringLiteral("Bravo"),
-                     QStringLiteral("Wrestler 1 \"\" is not on the roster. Please pick a "
-                                    "wrestler from the list.")},
-        RosterChange{"ALaterOneRemoved",
-                     [](testing::World& w) { w.model.Remove(RecordKind::Wrestler, 3); },
-                     QStringLiteral("Alpha"), QStringLiteral("Bravo"), kPlayed}),
+        // Alpha, chosen in box 1, goes: his name stays, and nobody else is
+        // picked in his place. Bravo in box 2 moves up a place.
+        RosterChange{
+            "ChosenRemoved",
+            [](testing::World& w) { w.model.Remove(RecordKind::Wrestler, w.WrestlerAt(1)); },
+            QStringLiteral("Alpha"), QStringLiteral("Bravo"),
+            QStringLiteral("Wrestler 1 \"Alpha\" is not on the roster. Please pick a "
+                           "wrestler from the list.")},
+        RosterChange{
+            "ALaterOneRemoved",
+            [](testing::World& w) { w.model.Remove(RecordKind::Wrestler, w.WrestlerAt(3)); },
+            QStringLiteral("Alpha"), QStringLiteral("Bravo"), kPlayed}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MatchCardTest, ARenameThroughTheEditorReachesTheCard) {
@@ -332,9 +335,9 @@ TEST_F(MatchCardTest, ARenameThroughTheEditorReachesTheCard) {
     AddWrestler("Bravo");
     frmOneOnOne* card = BookCard();
     main.findChild<QAction*>(QStringLiteral("mnuFed_Wrestlers"))->trigger();
-    auto* list = main.findChild<QListWidget*>(QStringLiteral("List1"));
+    auto* list = main.findChild<QAbstractItemView*>(QStringLiteral("List1"));
     ASSERT_NE(list, nullptr);
-    list->setCurrentRow(0);  // Alpha
+    list->setCurrentIndex(list->model()->index(0, 0));  // Alpha
     main.findChild<QPushButton*>(QStringLiteral("cmdEdit"))->click();
     auto* name = main.findChild<QLineEdit*>(QStringLiteral("txtName"));
     ASSERT_NE(name, nullptr);
@@ -386,7 +389,7 @@ TEST_F(MatchCardTest, AMatchThatCannotCompleteSaysWhyAndChangesNothing) {
         << world.messages.calls[0].text.toStdString();
     EXPECT_EQ(world.messages.calls[0].title, "Tarrowby Message");
     EXPECT_EQ(world.messages.calls[0].icon, MessageIcon::Exclamation);
-    EXPECT_FALSE(world.doc().Modified);
+    EXPECT_FALSE(world.model.Modified());
     EXPECT_EQ(Card(), card);
 }
 
@@ -398,7 +401,7 @@ TEST_F(MatchCardTest, CancelClosesAndChangesNothing) {
     In<QPushButton>(card, "Command2")->click();
     DeleteClosedWindows();
     EXPECT_EQ(Card(), nullptr);
-    EXPECT_FALSE(world.doc().Modified);
+    EXPECT_FALSE(world.model.Modified());
     EXPECT_EQ(world.random.drawn, 0);
 }
 
@@ -485,13 +488,13 @@ TEST_F(MatchCardTest, TheMainRoadEndToEnd) {
     EXPECT_EQ(world.messages.calls[0].icon, MessageIcon::None);
     EXPECT_EQ(Card(), nullptr);
     EXPECT_EQ(ReadFile(world.dir.File("match.html")), Fixture("golden_match.html"));
-    EXPECT_TRUE(world.doc().Modified);
+    EXPECT_TRUE(world.model.Modified());
     EXPECT_TRUE(main.isWindowModified());
 
     main.findChild<QAction*>(QStringLiteral("mnuFile_Save"))->trigger();
-    EXPECT_FALSE(world.doc().Modified);
+    EXPECT_FALSE(world.model.Modified());
     FederationDocument saved;
-    ASSERT_TRUE(LoadFederationFile(saved, world.doc().FedPath).ok());
+    ASSERT_TRUE(LoadFederationFile(saved, world.model.Path()).ok());
     EXPECT_EQ(saved.Wrestler(1).Wins, "5");
     EXPECT_EQ(saved.Wrestler(2).Losses, "1");
     world.ExpectAllAnswered();

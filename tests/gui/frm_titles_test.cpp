@@ -97,7 +97,7 @@ TEST_F(TitleEditorTest, CancelPutsTheTitleBackSelectedAndChangesNothing) {
     EXPECT_EQ(world.doc().Title(1), (TitleRecord{"World", "True", "False"}));
     EXPECT_EQ(ListNames(), QStringList({"World"}));
     EXPECT_EQ(Selected(), "World");
-    EXPECT_FALSE(world.doc().Modified);
+    EXPECT_FALSE(world.model.Modified());
 }
 
 // A stored kind other than "True" or "False" stays unless the user changes
@@ -211,7 +211,7 @@ TEST_F(FedOptionsTest, OkRenamesTheFederationAndTheCaptionFollows) {
     EXPECT_EQ(Child<QGroupBox>(&main, "Frame1")->title(), "Extreme (XW)");
     EXPECT_EQ(world.doc().Fed(1).Name, "Extreme");
     EXPECT_EQ(world.doc().Fed(1).Headers, "1");
-    EXPECT_TRUE(world.doc().Modified);
+    EXPECT_TRUE(world.model.Modified());
 }
 
 TEST_F(FedOptionsTest, CancelChangesNothing) {
@@ -221,7 +221,7 @@ TEST_F(FedOptionsTest, CancelChangesNothing) {
     Click(dialog, "Command2");
     EXPECT_EQ(world.doc().Fed(1), FederationRecord{});
     EXPECT_EQ(Child<QGroupBox>(&main, "Frame1")->title(), "New Federation (New Fed)");
-    EXPECT_FALSE(world.doc().Modified);
+    EXPECT_FALSE(world.model.Modified());
 }
 
 // The dialog works on the current federation, the last record, and its Ok

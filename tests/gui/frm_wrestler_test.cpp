@@ -75,7 +75,7 @@ TEST_F(WrestlerEditorTest, OpensOnANewWrestlerWithTheLoadContentsAndAddsThem) {
     EXPECT_EQ(world.doc().Wrestler(1), WrestlerRecord{});
     EXPECT_EQ(ListNames(), QStringList({"New Wrestler"}));
     EXPECT_EQ(Selected(), "New Wrestler");
-    EXPECT_TRUE(world.doc().Modified);
+    EXPECT_TRUE(world.model.Modified());
 }
 
 // Only titles whose Singles is exactly "True" are offered, sorted with

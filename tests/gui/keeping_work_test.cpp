@@ -177,7 +177,7 @@ TEST_P(UnstoredWork, IsAskedAboutBeforeTheWindowCloses) {
     EXPECT_EQ(main.isVisible(), !(goesOn && c.command == Command::Exit));
     if (!goesOn) {
         EXPECT_EQ(world.doc().WrestlerCount(), 1);  // the command did not happen
-        EXPECT_EQ(world.doc().FedPath, world.dir.File("aside.tbf"));
+        EXPECT_EQ(world.model.Path(), world.dir.File("aside.tbf"));
     }
     world.ExpectAllAnswered();
 }
@@ -247,8 +247,8 @@ TEST_P(SaveFails, OffersTheSaveDialog) {
     EXPECT_EQ(world.dialogs.calls[0].request.fileName, "fed.tbf");
     EXPECT_EQ(closed, elsewhere);
     EXPECT_EQ(std::filesystem::exists(world.dir.File("kept.tbf")), elsewhere);
-    EXPECT_EQ(world.doc().FedPath, world.dir.File(elsewhere ? "kept.tbf" : "gone/fed.tbf"));
-    EXPECT_EQ(world.doc().Modified, !elsewhere);
+    EXPECT_EQ(world.model.Path(), world.dir.File(elsewhere ? "kept.tbf" : "gone/fed.tbf"));
+    EXPECT_EQ(world.model.Modified(), !elsewhere);
     world.ExpectAllAnswered();
 }
 
@@ -295,7 +295,7 @@ TEST_P(ChangedOnDisk, AsksBeforeReplacingIt) {
         names.push_back(w.Name);
     }
     EXPECT_EQ(names, c.inFile);
-    EXPECT_EQ(world.doc().Modified, c.modified);
+    EXPECT_EQ(world.model.Modified(), c.modified);
     world.ExpectAllAnswered();
 
     // Once this copy has written the file, its next save asks nothing.
@@ -303,7 +303,7 @@ TEST_P(ChangedOnDisk, AsksBeforeReplacingIt) {
         world.AddWrestler("Again");
         QTest::keyClick(&main, Qt::Key_S, Qt::ControlModifier);
         EXPECT_EQ(world.messages.calls.size(), 1u);
-        EXPECT_FALSE(world.doc().Modified);
+        EXPECT_FALSE(world.model.Modified());
     }
 }
 

@@ -36,14 +36,15 @@ class RosterKeys : public RosterTest, public ::testing::WithParamInterface<KeysC
 };
 
 TEST_P(RosterKeys, SelectTheEntryTheyLandOn) {
-    auto* list = Child<QListWidget>(Roster(), "List1");
+    QAbstractItemView* list = List();
     ASSERT_EQ(QApplication::focusWidget(), list);
     ASSERT_EQ(Selected(), QString());
     for (Qt::Key key : GetParam().keys) {
         QTest::keyClick(list, key);
     }
     EXPECT_EQ(Selected(), GetParam().selected);
-    EXPECT_EQ(list->selectedItems().size(), GetParam().selected.isEmpty() ? 0 : 1);
+    EXPECT_EQ(list->selectionModel()->selectedIndexes().size(),
+              GetParam().selected.isEmpty() ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,7 +69,7 @@ TEST_F(RosterTest, AltLetterNeitherSearchesTheListNorSelects) {
         world.AddWrestler(name);
     }
     OpenRoster(RecordKind::Wrestler);
-    auto* list = Child<QListWidget>(Roster(), "List1");
+    QAbstractItemView* list = List();
     QTest::keyClick(list, Qt::Key_C, Qt::AltModifier);  // no button has C
     EXPECT_EQ(Selected(), QString());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -42,17 +43,27 @@ class RosterTest : public ::testing::Test {
         return roster;
     }
 
-    static QStringList Names(const QListWidget* list) {
+    // The names a list shows, in order.
+    static QStringList Names(const QAbstractItemView* list) {
         QStringList names;
-        for (int i = 0; i < list->count(); ++i) {
-            names << list->item(i)->text();
+        for (int i = 0; i < list->model()->rowCount(); ++i) {
+            names << list->model()->index(i, 0).data().toString();
         }
         return names;
     }
-    QStringList ListNames() const { return Names(Child<QListWidget>(Roster(), "List1")); }
+    QAbstractItemView* List() const { return Child<QAbstractItemView>(Roster(), "List1"); }
+    QStringList ListNames() const { return Names(List()); }
+    // The selected entry's name; empty when none is selected.
     QString Selected() const {
-        const QListWidgetItem* item = Child<QListWidget>(Roster(), "List1")->currentItem();
-        return item && item->isSelected() ? item->text() : QString();
+        const QModelIndex current = List()->currentIndex();
+        return current.isValid() && List()->selectionModel()->isSelected(current)
+                   ? current.data().toString()
+                   : QString();
+    }
+    // The list's entries with that name, in order.
+    QModelIndexList Entries(const QString& name) const {
+        return List()->model()->match(List()->model()->index(0, 0), Qt::DisplayRole, name, -1,
+                                      Qt::MatchExactly);
     }
 
     std::vector<std::string> WrestlerNames() const {
@@ -63,22 +74,22 @@ class RosterTest : public ::testing::Test {
         return names;
     }
 
-    // Clicks the list's entry with that text (the first when several have it).
-    void Select(const QString& name) {
-        auto* list = Child<QListWidget>(Roster(), "List1");
-        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
-        ASSERT_FALSE(found.isEmpty()) << name.toStdString();
-        list->scrollToItem(found[0]);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(found[0]).center());
+    // Clicks the list's entry with that text (the `nth` when several have
+    // it).
+    void Select(const QString& name, int nth = 0) {
+        const QModelIndexList found = Entries(name);
+        ASSERT_GT(found.size(), nth) << name.toStdString();
+        List()->scrollTo(found[nth]);
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {},
+                          List()->visualRect(found[nth]).center());
     }
-    void DoubleClick(const QString& name) {
-        auto* list = Child<QListWidget>(Roster(), "List1");
-        QListWidgetItem* item = list->findItems(name, Qt::MatchExactly).value(0);
-        ASSERT_NE(item, nullptr) << name.toStdString();
-        const QPoint at = list->visualItemRect(item).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    void DoubleClick(const QString& name, int nth = 0) {
+        const QModelIndexList found = Entries(name);
+        ASSERT_GT(found.size(), nth) << name.toStdString();
+        List()->scrollTo(found[nth]);
+        const QPoint at = List()->visualRect(found[nth]).center();
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, at);
     }
 
     static void Click(QWidget* window, const char* button) {

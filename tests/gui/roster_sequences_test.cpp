@@ -55,7 +55,7 @@ TEST_P(ButtonsWhileEditing, BringTheEditorForward) {
     EXPECT_EQ(WrestlerNames(), (std::vector<std::string>{"Al", "Bob", "Cy"}));
     EXPECT_EQ(ListNames(), QStringList({"Bob", "Cy"}));
     EXPECT_TRUE(world.messages.calls.empty());
-    EXPECT_FALSE(world.doc().Modified);
+    EXPECT_FALSE(world.model.Modified());
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ButtonsWhileEditing,
@@ -87,7 +87,7 @@ TEST_P(ReplacedWhileEditing, ClosesTheEditorAndTheList) {
     EXPECT_EQ(WrestlerEditor(), nullptr);
     EXPECT_EQ(Roster(), nullptr);
     EXPECT_EQ(WrestlerNames(), GetParam().names);
-    EXPECT_FALSE(world.doc().Modified);
+    EXPECT_FALSE(world.model.Modified());
     world.ExpectAllAnswered();
 }
 
@@ -260,7 +260,7 @@ TEST_F(RosterTest, AFederationFromNothingToASavedMatch) {
     world.dialogs.answers = {world.Path("league.tbf")};
     testing::Active(&main);
     QTest::keyClick(&main, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_FALSE(world.doc().Modified);
+    EXPECT_FALSE(world.model.Modified());
     FederationDocument saved;
     ASSERT_TRUE(LoadFederationFile(saved, world.dir.File("league.tbf")).ok());
     EXPECT_EQ(saved.Feds(), world.doc().Feds());

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -31,6 +32,7 @@
 
 #include "core/document/federation_file.h"
 #include "core/document/field_io.h"
+#include "core/roster/name_order.h"
 #include "gui/main_window/frm_main.h"
 #include "gui/match/frm_one_on_one.h"
 #include "gui/movelists/frm_moves.h"
@@ -119,29 +121,29 @@ class SeededDraws : public RandomSource {
     std::mt19937& random_;
 };
 
-// The field each editor's control stores into, for checking what Ok kept.
-// The text boxes a user types into come first in each.
-const std::map<std::string, std::string WrestlerRecord::*> kWrestlerBoxes = {
-    {"txtName", &WrestlerRecord::Name},         {"txtTown", &WrestlerRecord::Town},
-    {"cmbAlign", &WrestlerRecord::Align},       {"txtIntro", &WrestlerRecord::Intro},
-    {"cmbManager", &WrestlerRecord::Manager},   {"cmbTitle", &WrestlerRecord::Title},
-    {"txtFinisher", &WrestlerRecord::Finisher}, {"cmbType", &WrestlerRecord::Type},
-    {"txtHeight", &WrestlerRecord::Height},     {"txtWeight", &WrestlerRecord::Weight},
-    {"txtWins", &WrestlerRecord::Wins},         {"txtLosses", &WrestlerRecord::Losses}};
-const std::map<std::string, std::string WrestlerRecord::*> kWrestlerOtherControls = {
-    {"Strength_Scroll", &WrestlerRecord::Strength},
-    {"Charisma_Scroll", &WrestlerRecord::Charisma},
-    {"txtMoveList", &WrestlerRecord::MoveList},
-    {"Label14", &WrestlerRecord::MoveListPath}};
-const std::map<std::string, std::string FederationRecord::*> kFedBoxes = {
-    {"txtName", &FederationRecord::Name},       {"txtInitials", &FederationRecord::Initials},
-    {"txtOwner", &FederationRecord::Owner},     {"txtWebpage", &FederationRecord::Webpage},
-    {"txtBGColor", &FederationRecord::BGColor}, {"txtTXTColor", &FederationRecord::TXTColor}};
-const std::map<std::string, std::string FederationRecord::*> kFedOtherControls = {
-    {"chkHeaders", &FederationRecord::Headers},
-    {"chkS_Results", &FederationRecord::S_Results},
-    {"chkF_Results", &FederationRecord::F_Results},
-    {"chkM_Ratings", &FederationRecord::M_Ratings}};
+// The field each editor's control stores into, for checking what Ok kept,
+// from the records' field lists: the boxes a user types into, and the other
+// controls (and the move list's path, which Browse sets beside the move
+// list's box).
+template <class Record>
+std::map<std::string, std::string Record::*> Controls(bool typed) {
+    std::map<std::string, std::string Record::*> controls;
+    for (const FieldDef<Record>& field : FieldsOf<Record>()) {
+        const bool box = field.kind == FieldControl::Text || field.kind == FieldControl::Choice;
+        // The move list's box takes no typing: Browse fills it.
+        const bool typable = box && std::string(field.control) != "txtMoveList";
+        if (typable == typed) {
+            controls[field.kind == FieldControl::Value ? "Label14" : field.control] = field.member;
+        }
+    }
+    return controls;
+}
+const auto kWrestlerBoxes = Controls<WrestlerRecord>(true);
+const auto kWrestlerOtherControls = Controls<WrestlerRecord>(false);
+const auto kFedBoxes = Controls<FederationRecord>(true);
+const auto kFedOtherControls = Controls<FederationRecord>(false);
+const auto kTitleBoxes = Controls<TitleRecord>(true);
+const auto kTitleOtherControls = Controls<TitleRecord>(false);
 
 // Whether Ok changed only fields whose controls the user touched.
 template <class Record, class Controls>
@@ -287,9 +289,11 @@ class Session {
     }
 
     void SelectRow(frmEdit* roster) {
-        auto* list = roster->findChild<QListWidget*>(QStringLiteral("List1"));
-        if (list->count() > 0 && Roll(5) != 0) {
-            list->setCurrentRow(static_cast<int>(Roll(static_cast<unsigned>(list->count()))));
+        auto* list = roster->findChild<QListView*>(QStringLiteral("List1"));
+        const int count = list->model()->rowCount();
+        if (count > 0 && Roll(5) != 0) {
+            list->setCurrentIndex(
+                list->model()->index(static_cast<int>(Roll(static_cast<unsigned>(count))), 0));
         } else {
             list->clearSelection();
         }
@@ -536,8 +540,8 @@ class Session {
     void Save() {
         Note("Save");
         testing::Trigger(&main_, "mnuFile_Save");
-        if (!model_.doc().Modified && !model_.doc().FedPath.empty()) {
-            saved_ = model_.doc().FedPath;
+        if (!model_.Modified() && !model_.Path().empty()) {
+            saved_ = model_.Path();
             ++tally_["saves"];
         }
     }
@@ -575,10 +579,11 @@ class Session {
     // The rules that must hold after every action; the first broken one.
     std::string Check() {
         const FederationDocument& doc = model_.doc();
-        // The model's sorted names are the table's.
-        if (model_.SortedWrestlers().Names().size() != doc.WrestlerCount() ||
-            model_.SortedTitles().Names().size() != doc.TitleCount()) {
-            return "the sorted names and the tables disagree in count";
+        // The model's sorted order is the table's.
+        if (model_.Sorted(RecordKind::Wrestler).Size() !=
+                static_cast<size_t>(doc.WrestlerCount()) ||
+            model_.Sorted(RecordKind::Title).Size() != static_cast<size_t>(doc.TitleCount())) {
+            return "the sorted order and the tables disagree in count";
         }
         // An open editor's record is still there.
         std::optional<std::pair<RecordKind, RecordId>> editing;
@@ -599,9 +604,7 @@ class Session {
         if (frmEdit* roster = Find<frmEdit>()) {
             const bool wrestlers = roster->Kind() == RecordKind::Wrestler;
             QStringList expected;
-            const std::vector<std::uint32_t>& sorted = wrestlers
-                                                           ? model_.SortedWrestlers().Positions()
-                                                           : model_.SortedTitles().Positions();
+            const std::vector<std::uint32_t>& sorted = model_.Sorted(roster->Kind()).Positions();
             for (size_t row = 0; row < sorted.size(); ++row) {
                 const Position at = static_cast<Position>(sorted[row]) + 1;
                 const RecordId id = wrestlers ? doc.WrestlerId(at) : doc.TitleId(at);
@@ -610,27 +613,38 @@ class Session {
                                                            : doc.Title(at).Title);
                 }
             }
-            if (testing::Child<QListWidget>(roster, "List1")->count() != expected.size()) {
+            const QAbstractItemModel* shown = testing::Child<QListView>(roster, "List1")->model();
+            if (shown->rowCount() != expected.size()) {
                 return "the roster list shows a different number of names";
             }
             for (int i = 0; i < expected.size(); ++i) {
-                if (testing::Child<QListWidget>(roster, "List1")->item(i)->text() != expected[i]) {
+                if (shown->index(i, 0).data().toString() != expected[i]) {
                     return "the roster list shows other names than the document";
                 }
+            }
+            // And every name it shows is where a fresh sort puts it.
+            std::vector<std::string_view> names;
+            for (Position p = 1; p <= (wrestlers ? doc.WrestlerCount() : doc.TitleCount()); ++p) {
+                names.push_back(wrestlers ? doc.Field(p, &WrestlerRecord::Name)
+                                          : doc.Field(p, &TitleRecord::Title));
+            }
+            const std::vector<size_t> fresh = NameOrder(names);
+            if (!std::equal(fresh.begin(), fresh.end(), sorted.begin(), sorted.end())) {
+                return "the kept order is not the order a fresh sort gives";
             }
         }
         // What an Ok confirmed is in the record.
         if (confirmed_.done) {
             confirmed_.done = false;
             if (confirmed_.federation) {
-                const FederationRecord* fed = doc.CurrentFed();
+                const std::optional<FederationRecord> fed = doc.CurrentFed();
                 if (fed && confirmed_.fedBefore &&
                     !OnlyTouchedChanged(*confirmed_.fedBefore, *fed, kFedBoxes, kFedOtherControls,
                                         confirmed_.touched)) {
                     return "a federation option the user did not touch changed";
                 }
                 for (const auto& [box, text] : confirmed_.typed) {
-                    if (!fed || codec_.ToDisplay(fed->*kFedBoxes.at(box)) != text) {
+                    if (!fed || codec_.ToDisplay((*fed).*kFedBoxes.at(box)) != text) {
                         return "a federation option the user confirmed was lost";
                     }
                 }
@@ -650,13 +664,9 @@ class Session {
                 }
             } else if (confirmed_.wrestler) {
                 const auto at = doc.FindTitle(*confirmed_.wrestler);
-                const std::map<std::string, std::string TitleRecord::*> boxes = {
-                    {"txtTitle", &TitleRecord::Title}};
-                const std::map<std::string, std::string TitleRecord::*> others = {
-                    {"Option1", &TitleRecord::Singles}, {"Option2", &TitleRecord::Team}};
                 if (at && confirmed_.titleBefore &&
-                    !OnlyTouchedChanged(*confirmed_.titleBefore, doc.Title(*at), boxes, others,
-                                        confirmed_.touched)) {
+                    !OnlyTouchedChanged(*confirmed_.titleBefore, doc.Title(*at), kTitleBoxes,
+                                        kTitleOtherControls, confirmed_.touched)) {
                     return "a title field the user did not touch changed";
                 }
                 for (const auto& [box, text] : confirmed_.typed) {

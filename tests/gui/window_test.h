@@ -119,10 +119,14 @@ struct World {
         WrestlerRecord w;
         w.Name = name;
         w.MoveListPath = moveList;
-        RecordId id = 0;
+        RecordId id{};
         EXPECT_TRUE(model.AddWrestler(w, &id).ok());
         return id;
     }
+
+    // The identity of the wrestler or title now at position p.
+    RecordId WrestlerAt(Position p) const { return model.doc().WrestlerId(p); }
+    RecordId TitleAt(Position p) const { return model.doc().TitleId(p); }
 
     // Saves the document aside, so it is no longer modified.
     void MarkSaved() { EXPECT_TRUE(model.Save(dir.File("aside.tbf")).ok()); }

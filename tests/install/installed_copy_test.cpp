@@ -159,13 +159,14 @@ std::string PlayAMatch(const std::string& home, const std::string& program) {
         return "the match did not complete: " + messages.shown;
     }
     window.findChild<QAction*>(QStringLiteral("mnuFile_Save"))->trigger();
-    return model.doc().Modified ? "the league was not saved: " + messages.shown : "";
+    return model.Modified() ? "the league was not saved: " + messages.shown : "";
 }
 
 TEST(InstalledCopy, PlaysAMatchWritingTheReportToTheUsersOwnFolder) {
     const Installed& installed = TheInstalled();
-    const auto before = std::distance(std::filesystem::directory_iterator(installed.Prefix() + "/bin"),
-                                      std::filesystem::directory_iterator());
+    const auto before =
+        std::distance(std::filesystem::directory_iterator(installed.Prefix() + "/bin"),
+                      std::filesystem::directory_iterator());
     TempDir home;
     const std::string failure = testing::RunUnprivileged(
         home.path(), [&] { return PlayAMatch(home.path(), installed.Program()); });

@@ -23,7 +23,7 @@ Status CheckRoom(size_t size, const char* what) {
 }
 
 template <class Record, class Key>
-std::optional<Position> Find(const std::vector<Record>& table, Key key, const std::string& name) {
+std::optional<Position> Find(const std::vector<Record>& table, Key key, std::string_view name) {
     for (size_t i = 0; i < table.size(); ++i) {
         if (table[i].*key == name) {
             return static_cast<Position>(i + 1);
@@ -55,8 +55,6 @@ FederationDocument::FederationDocument() {
 }
 
 void FederationDocument::ResetDocument() {
-    Modified = false;
-    FedPath.clear();
     feds_.assign(1, FederationRecord{});
     wrestlers_.clear();
     titles_.clear();
@@ -64,23 +62,51 @@ void FederationDocument::ResetDocument() {
     titleIds_.clear();
 }
 
-FederationRecord& FederationDocument::Fed(Position p) {
+const FederationRecord FederationDocument::Fed(Position p) const {
     return At(feds_, p, "federation");
 }
-const FederationRecord& FederationDocument::Fed(Position p) const {
-    return At(feds_, p, "federation");
-}
-WrestlerRecord& FederationDocument::Wrestler(Position p) {
+const WrestlerRecord FederationDocument::Wrestler(Position p) const {
     return At(wrestlers_, p, "wrestler");
 }
-const WrestlerRecord& FederationDocument::Wrestler(Position p) const {
-    return At(wrestlers_, p, "wrestler");
-}
-TitleRecord& FederationDocument::Title(Position p) {
+const TitleRecord FederationDocument::Title(Position p) const {
     return At(titles_, p, "title");
 }
-const TitleRecord& FederationDocument::Title(Position p) const {
-    return At(titles_, p, "title");
+
+template <>
+int FederationDocument::Count<FederationRecord>() const {
+    return FedCount();
+}
+template <>
+int FederationDocument::Count<WrestlerRecord>() const {
+    return WrestlerCount();
+}
+template <>
+int FederationDocument::Count<TitleRecord>() const {
+    return TitleCount();
+}
+
+template <>
+std::string_view FederationDocument::Field(Position p,
+                                           std::string FederationRecord::*member) const {
+    return At(feds_, p, "federation").*member;
+}
+template <>
+std::string_view FederationDocument::Field(Position p, std::string WrestlerRecord::*member) const {
+    return At(wrestlers_, p, "wrestler").*member;
+}
+template <>
+std::string_view FederationDocument::Field(Position p, std::string TitleRecord::*member) const {
+    return At(titles_, p, "title").*member;
+}
+
+void FederationDocument::SetWrestler(Position p, WrestlerRecord record) {
+    At(wrestlers_, p, "wrestler") = std::move(record);
+}
+void FederationDocument::SetTitle(Position p, TitleRecord record) {
+    At(titles_, p, "title") = std::move(record);
+}
+void FederationDocument::SetFed(Position p, FederationRecord record) {
+    At(feds_, p, "federation") = std::move(record);
 }
 
 RecordId FederationDocument::WrestlerId(Position p) const {
@@ -96,25 +122,34 @@ std::optional<Position> FederationDocument::FindTitle(RecordId id) const {
     return FindId(titleIds_, id);
 }
 
-const FederationRecord* FederationDocument::CurrentFed() const {
-    return feds_.empty() ? nullptr : &feds_.back();
+std::optional<FederationRecord> FederationDocument::CurrentFed() const {
+    if (feds_.empty()) {
+        return std::nullopt;
+    }
+    return feds_.back();
 }
 
 std::string FederationDocument::FederationCaption() const {
-    const FederationRecord* fed = CurrentFed();
-    return fed ? fed->Name + " (" + fed->Initials + ")" : std::string();
+    return feds_.empty() ? std::string() : feds_.back().Name + " (" + feds_.back().Initials + ")";
 }
 
-std::optional<Position> FederationDocument::FindWrestlerByName(const std::string& name) const {
+std::optional<Position> FederationDocument::FindWrestlerByName(std::string_view name) const {
     return Find(wrestlers_, &WrestlerRecord::Name, name);
 }
 
-std::optional<Position> FederationDocument::FindTitleByName(const std::string& title) const {
+std::optional<Position> FederationDocument::FindTitleByName(std::string_view title) const {
     return Find(titles_, &TitleRecord::Title, title);
 }
 
+Status FederationDocument::RoomForWrestler() const {
+    return CheckRoom(wrestlers_.size(), "wrestlers");
+}
+Status FederationDocument::RoomForTitle() const {
+    return CheckRoom(titles_.size(), "titles");
+}
+
 Status FederationDocument::AddWrestler(WrestlerRecord record) {
-    Status room = CheckRoom(wrestlers_.size(), "wrestlers");
+    Status room = RoomForWrestler();
     if (room.ok()) {
         wrestlers_.push_back(std::move(record));
         wrestlerIds_.push_back(NextId());
@@ -122,7 +157,7 @@ Status FederationDocument::AddWrestler(WrestlerRecord record) {
     return room;
 }
 Status FederationDocument::AddTitle(TitleRecord record) {
-    Status room = CheckRoom(titles_.size(), "titles");
+    Status room = RoomForTitle();
     if (room.ok()) {
         titles_.push_back(std::move(record));
         titleIds_.push_back(NextId());

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/document/records.h"
@@ -25,35 +26,42 @@ struct FederationTables {
 // The one federation of a run: its settings, wrestlers and titles. Counts
 // are the sizes of the tables, so they can never disagree with them. Every
 // wrestler and title also carries a RecordId, given when it enters the
-// document.
+// document. Records are read as values and changed only through the
+// document, so how it holds them is its own affair.
+//
+// Whether the document changed since it was opened, and the file it came
+// from, are not kept here: the document model keeps them, and only it.
 class FederationDocument {
   public:
     FederationDocument();
 
-    bool Modified = false;
-    // Path of the current federation file in the system's own encoding;
-    // empty when there is none.
-    std::string FedPath;
-
     // Start-up state: one federation with the start-up values, no
-    // wrestlers, no titles, not modified, no path.
+    // wrestlers, no titles.
     void ResetDocument();
 
     int FedCount() const { return static_cast<int>(feds_.size()); }
     int WrestlerCount() const { return static_cast<int>(wrestlers_.size()); }
     int TitleCount() const { return static_cast<int>(titles_.size()); }
 
-    const std::vector<FederationRecord>& Feds() const { return feds_; }
-    const std::vector<WrestlerRecord>& Wrestlers() const { return wrestlers_; }
-    const std::vector<TitleRecord>& Titles() const { return titles_; }
+    // The record at position p, a copy (const, so writing into it by
+    // mistake does not compile: records change through the Set functions);
+    // throws std::out_of_range outside 1..count.
+    const FederationRecord Fed(Position p) const;
+    const WrestlerRecord Wrestler(Position p) const;
+    const TitleRecord Title(Position p) const;
 
-    // The record at position p; throws std::out_of_range outside 1..count.
-    FederationRecord& Fed(Position p);
-    const FederationRecord& Fed(Position p) const;
-    WrestlerRecord& Wrestler(Position p);
-    const WrestlerRecord& Wrestler(Position p) const;
-    TitleRecord& Title(Position p);
-    const TitleRecord& Title(Position p) const;
+    // The count of a kind of record, and one field of the record at p
+    // without making the whole record (valid until the document changes;
+    // throws std::out_of_range outside 1..count).
+    template <class Record>
+    int Count() const;
+    template <class Record>
+    std::string_view Field(Position p, std::string Record::*member) const;
+
+    // Every record, in table order (a copy, for tests and tools).
+    std::vector<FederationRecord> Feds() const { return feds_; }
+    std::vector<WrestlerRecord> Wrestlers() const { return wrestlers_; }
+    std::vector<TitleRecord> Titles() const { return titles_; }
 
     // The identity of the record at p (throws outside 1..count), and where
     // the record with an identity is now: nothing once it has gone.
@@ -63,19 +71,29 @@ class FederationDocument {
     std::optional<Position> FindTitle(RecordId id) const;
 
     // The current federation is the last record; nothing when FedCount is 0.
-    const FederationRecord* CurrentFed() const;
+    std::optional<FederationRecord> CurrentFed() const;
 
     // Name + " (" + Initials + ")" of the current federation.
     std::string FederationCaption() const;
 
     // First position whose name equals `name` exactly (case included).
-    std::optional<Position> FindWrestlerByName(const std::string& name) const;
-    std::optional<Position> FindTitleByName(const std::string& title) const;
+    std::optional<Position> FindWrestlerByName(std::string_view name) const;
+    std::optional<Position> FindTitleByName(std::string_view title) const;
+
+    // Whether one more record fits (Ok), or why not.
+    Status RoomForWrestler() const;
+    Status RoomForTitle() const;
 
     // Appends a record at the last position; refused when the table is full.
     Status AddWrestler(WrestlerRecord record);
     Status AddTitle(TitleRecord record);
     Status AddFed(FederationRecord record);
+
+    // Overwrites the record at p (throws outside 1..count); its identity
+    // stays.
+    void SetWrestler(Position p, WrestlerRecord record);
+    void SetTitle(Position p, TitleRecord record);
+    void SetFed(Position p, FederationRecord record);
 
     // Removes the record at p, closing the gap; the others keep their order
     // and their identities.
@@ -88,7 +106,7 @@ class FederationDocument {
     Status ReplaceTables(FederationTables tables);
 
   private:
-    RecordId NextId() { return ++lastId_; }
+    RecordId NextId() { return RecordId{++lastId_}; }
     std::vector<RecordId> FreshIds(size_t count);
 
     std::vector<FederationRecord> feds_;
@@ -96,7 +114,20 @@ class FederationDocument {
     std::vector<TitleRecord> titles_;
     std::vector<RecordId> wrestlerIds_;
     std::vector<RecordId> titleIds_;
-    RecordId lastId_ = 0;
+    unsigned long long lastId_ = 0;
 };
+
+template <>
+int FederationDocument::Count<FederationRecord>() const;
+template <>
+int FederationDocument::Count<WrestlerRecord>() const;
+template <>
+int FederationDocument::Count<TitleRecord>() const;
+template <>
+std::string_view FederationDocument::Field(Position p, std::string FederationRecord::*member) const;
+template <>
+std::string_view FederationDocument::Field(Position p, std::string WrestlerRecord::*member) const;
+template <>
+std::string_view FederationDocument::Field(Position p, std::string TitleRecord::*member) const;
 
 }  // namespace tarrowby

@@ -14,14 +14,14 @@ namespace {
 constexpr const char* kNoMemory = "there is not enough memory to read it";
 
 template <class Record, size_t N>
-Status CheckNoQuotes(const std::vector<Record>& table,
-                     const std::array<FieldDef<Record>, N>& fields, const char* block) {
-    for (size_t i = 0; i < table.size(); ++i) {
+Status CheckNoQuotes(const FederationDocument& doc, const std::array<FieldDef<Record>, N>& fields,
+                     const char* block) {
+    for (Position p = 1; p <= doc.Count<Record>(); ++p) {
         for (const FieldDef<Record>& field : fields) {
-            if ((table[i].*field.member).find('"') != std::string::npos) {
-                const std::string& name = table[i].*fields[0].member;
-                return Status::Error(std::string(block) + " " + std::to_string(i + 1) + " (" +
-                                     Quoted(name) + "), field " + field.name +
+            if (doc.Field(p, field.member).find('"') != std::string_view::npos) {
+                return Status::Error(std::string(block) + " " + std::to_string(p) + " (" +
+                                     Quoted(doc.Field(p, fields[0].member)) + "), field " +
+                                     field.name +
                                      ", holds a double quote, which a federation file cannot "
                                      "store; remove it and save again");
             }
@@ -31,24 +31,25 @@ Status CheckNoQuotes(const std::vector<Record>& table,
 }
 
 template <class Record, size_t N>
-void WriteBlock(FieldWriter& writer, const std::vector<Record>& table,
+void WriteBlock(FieldWriter& writer, const FederationDocument& doc,
                 const std::array<FieldDef<Record>, N>& fields) {
-    writer.WriteCount(static_cast<int>(table.size()));
+    const int count = doc.Count<Record>();
+    writer.WriteCount(count);
     std::array<std::string_view, N> values;
-    for (const Record& record : table) {
+    for (Position p = 1; p <= count; ++p) {
         for (size_t f = 0; f < N; ++f) {
-            values[f] = record.*fields[f].member;
+            values[f] = doc.Field(p, fields[f].member);
         }
         writer.WriteRecordOf(values);
     }
 }
 
 template <class Record, size_t N>
-size_t ByteSize(const std::vector<Record>& table, const std::array<FieldDef<Record>, N>& fields) {
+size_t ByteSize(const FederationDocument& doc, const std::array<FieldDef<Record>, N>& fields) {
     size_t bytes = 8;
-    for (const Record& record : table) {
+    for (Position p = 1; p <= doc.Count<Record>(); ++p) {
         for (const FieldDef<Record>& field : fields) {
-            bytes += (record.*field.member).size() + 3;
+            bytes += doc.Field(p, field.member).size() + 3;
         }
         bytes += 1;
     }
@@ -123,24 +124,23 @@ Status WriteDocument(const FederationDocument& doc, FieldWriter& writer) {
     if (Status status = CheckFederationFields(doc); !status.ok()) {
         return status;
     }
-    writer.Reserve(ByteSize(doc.Feds(), kFederationFields) +
-                   ByteSize(doc.Wrestlers(), kWrestlerFields) +
-                   ByteSize(doc.Titles(), kTitleFields));
-    WriteBlock(writer, doc.Feds(), kFederationFields);
-    WriteBlock(writer, doc.Wrestlers(), kWrestlerFields);
-    WriteBlock(writer, doc.Titles(), kTitleFields);
+    writer.Reserve(ByteSize(doc, kFederationFields) + ByteSize(doc, kWrestlerFields) +
+                   ByteSize(doc, kTitleFields));
+    WriteBlock(writer, doc, kFederationFields);
+    WriteBlock(writer, doc, kWrestlerFields);
+    WriteBlock(writer, doc, kTitleFields);
     return Status::Ok();
 }
 
 }  // namespace
 
 Status CheckFederationFields(const FederationDocument& doc) {
-    Status status = CheckNoQuotes(doc.Feds(), kFederationFields, "Federation record");
+    Status status = CheckNoQuotes(doc, kFederationFields, "Federation record");
     if (status.ok()) {
-        status = CheckNoQuotes(doc.Wrestlers(), kWrestlerFields, "Wrestler");
+        status = CheckNoQuotes(doc, kWrestlerFields, "Wrestler");
     }
     if (status.ok()) {
-        status = CheckNoQuotes(doc.Titles(), kTitleFields, "Title");
+        status = CheckNoQuotes(doc, kTitleFields, "Title");
     }
     return status;
 }
@@ -213,17 +213,17 @@ Status ReadFederationFile(const std::string& path, FederationTables& tables, Fil
     }
 }
 
-Status LoadFederationFile(FederationDocument& doc, const std::string& path) {
+Status LoadFederationFile(FederationDocument& doc, const std::string& path, FileStamp* stamp,
+                          const std::function<void()>& replacing) {
     FederationTables tables;
-    Status status = ReadFederationFile(path, tables);
-    if (status.ok()) {
-        status = doc.ReplaceTables(std::move(tables));
+    Status status = ReadFederationFile(path, tables, stamp);
+    if (!status.ok()) {
+        return status;
     }
-    if (status.ok()) {
-        doc.FedPath = path;
-        doc.Modified = false;
+    if (replacing) {
+        replacing();
     }
-    return status;
+    return doc.ReplaceTables(std::move(tables));
 }
 
 }  // namespace tarrowby

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/document/federation_document.h"
@@ -27,9 +28,12 @@ Status CheckFederationFields(const FederationDocument& doc);
 Status FormatFederationFile(const FederationDocument& doc, std::string& bytes);
 
 // Reads the whole file. On success the document holds exactly the file's
-// records, FedPath is `path` and Modified is no; on failure nothing in the
-// document changes and the reason says what went wrong and where.
-Status LoadFederationFile(FederationDocument& doc, const std::string& path);
+// records; on failure nothing in the document changes and the reason says
+// what went wrong and where. `stamp`, when given, receives the stamp of the
+// file read, and `replacing`, when given, runs once the file has been read
+// whole, just before it replaces the document's records.
+Status LoadFederationFile(FederationDocument& doc, const std::string& path,
+                          FileStamp* stamp = nullptr, const std::function<void()>& replacing = {});
 
 // Reads the whole file into `tables` and nothing else; on failure `tables`
 // is untouched. `stamp`, when given, receives the stamp of the file read.

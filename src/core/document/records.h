@@ -13,8 +13,9 @@ inline constexpr int kMaxCount = 32767;
 // Names a record for as long as its document holds it. Adding or removing
 // other records never changes it, and a document never gives one twice, not
 // even after New or Open, so a window that keeps one can always tell whether
-// its record is still there.
-using RecordId = std::uint64_t;
+// its record is still there. A type of its own, so a position is never
+// taken for one.
+enum class RecordId : unsigned long long {};
 
 // Every field is text in the file's 8-bit set (Windows-1252); numbers are
 // decimal text, check-box options "0"/"1", title kinds "True"/"False". A
@@ -64,50 +65,75 @@ struct TitleRecord {
     bool operator==(const TitleRecord&) const = default;
 };
 
-// A record's fields in file order, by name, for the readers and writers.
-template <class Record>
-struct FieldDef {
-    const char* name;
-    std::string Record::*member;
+// How an editor shows a field.
+enum class FieldControl {
+    Text,    // a text box
+    Choice,  // a combo box that also takes typed text
+    Scale,   // a scroll bar from 1 to 10
+    Check,   // a check box: "1" checked, "0" not
+    Option,  // an option button: "True" selected, "False" not
+    Value,   // no control: the editor keeps it as a value
 };
 
+// One field of a record, described once for everything that handles it:
+// the file's reader and writer, the double-quote check, the merge on Ok,
+// and each editor's building, filling and reading of its controls.
+template <class Record>
+struct FieldDef {
+    const char* name;  // as messages name it
+    std::string Record::*member;
+    const char* control;  // the object name of the control that shows it
+    const char* label;    // what the control's label says
+    FieldControl kind;
+};
+
+// Each record's fields, in the order of the file.
+
 inline constexpr std::array<FieldDef<FederationRecord>, 10> kFederationFields = {{
-    {"Name", &FederationRecord::Name},
-    {"Initials", &FederationRecord::Initials},
-    {"Owner", &FederationRecord::Owner},
-    {"Webpage", &FederationRecord::Webpage},
-    {"Headers", &FederationRecord::Headers},
-    {"F_Results", &FederationRecord::F_Results},
-    {"S_Results", &FederationRecord::S_Results},
-    {"M_Ratings", &FederationRecord::M_Ratings},
-    {"BGColor", &FederationRecord::BGColor},
-    {"TXTColor", &FederationRecord::TXTColor},
+    {"Name", &FederationRecord::Name, "txtName", "Fed Name", FieldControl::Text},
+    {"Initials", &FederationRecord::Initials, "txtInitials", "Fed Initials", FieldControl::Text},
+    {"Owner", &FederationRecord::Owner, "txtOwner", "Fed Owner", FieldControl::Text},
+    {"Webpage", &FederationRecord::Webpage, "txtWebpage", "Webpage", FieldControl::Text},
+    {"Headers", &FederationRecord::Headers, "chkHeaders", "Match Headers", FieldControl::Check},
+    {"F_Results", &FederationRecord::F_Results, "chkF_Results", "Full Results",
+     FieldControl::Check},
+    {"S_Results", &FederationRecord::S_Results, "chkS_Results", "Short Results",
+     FieldControl::Check},
+    {"M_Ratings", &FederationRecord::M_Ratings, "chkM_Ratings", "Match Ratings",
+     FieldControl::Check},
+    {"BGColor", &FederationRecord::BGColor, "txtBGColor", "BGCOLOR", FieldControl::Text},
+    {"TXTColor", &FederationRecord::TXTColor, "txtTXTColor", "TXTCOLOR", FieldControl::Text},
 }};
 
 inline constexpr std::array<FieldDef<WrestlerRecord>, 16> kWrestlerFields = {{
-    {"Name", &WrestlerRecord::Name},
-    {"Town", &WrestlerRecord::Town},
-    {"Align", &WrestlerRecord::Align},
-    {"Intro", &WrestlerRecord::Intro},
-    {"Manager", &WrestlerRecord::Manager},
-    {"MoveList", &WrestlerRecord::MoveList},
-    {"MoveListPath", &WrestlerRecord::MoveListPath},
-    {"Title", &WrestlerRecord::Title},
-    {"Finisher", &WrestlerRecord::Finisher},
-    {"Type", &WrestlerRecord::Type},
-    {"Height", &WrestlerRecord::Height},
-    {"Weight", &WrestlerRecord::Weight},
-    {"Wins", &WrestlerRecord::Wins},
-    {"Losses", &WrestlerRecord::Losses},
-    {"Strength", &WrestlerRecord::Strength},
-    {"Charisma", &WrestlerRecord::Charisma},
+    {"Name", &WrestlerRecord::Name, "txtName", "Name", FieldControl::Text},
+    {"Town", &WrestlerRecord::Town, "txtTown", "Hometown", FieldControl::Text},
+    {"Align", &WrestlerRecord::Align, "cmbAlign", "Alignment", FieldControl::Choice},
+    {"Intro", &WrestlerRecord::Intro, "txtIntro", "Intro", FieldControl::Text},
+    {"Manager", &WrestlerRecord::Manager, "cmbManager", "Manager", FieldControl::Choice},
+    {"MoveList", &WrestlerRecord::MoveList, "txtMoveList", "Move List", FieldControl::Text},
+    {"MoveListPath", &WrestlerRecord::MoveListPath, "", "Move List", FieldControl::Value},
+    {"Title", &WrestlerRecord::Title, "cmbTitle", "Title", FieldControl::Choice},
+    {"Finisher", &WrestlerRecord::Finisher, "txtFinisher", "Finisher", FieldControl::Text},
+    {"Type", &WrestlerRecord::Type, "cmbType", "Move Type", FieldControl::Choice},
+    {"Height", &WrestlerRecord::Height, "txtHeight", "Height", FieldControl::Text},
+    {"Weight", &WrestlerRecord::Weight, "txtWeight", "Weight", FieldControl::Text},
+    {"Wins", &WrestlerRecord::Wins, "txtWins", "Wins", FieldControl::Text},
+    {"Losses", &WrestlerRecord::Losses, "txtLosses", "Losses", FieldControl::Text},
+    {"Strength", &WrestlerRecord::Strength, "Strength_Scroll", "Strength", FieldControl::Scale},
+    {"Charisma", &WrestlerRecord::Charisma, "Charisma_Scroll", "Charisma", FieldControl::Scale},
 }};
 
 inline constexpr std::array<FieldDef<TitleRecord>, 3> kTitleFields = {{
-    {"Title", &TitleRecord::Title},
-    {"Singles", &TitleRecord::Singles},
-    {"Team", &TitleRecord::Team},
+    {"Title", &TitleRecord::Title, "txtTitle", "Title", FieldControl::Text},
+    {"Singles", &TitleRecord::Singles, "Option1", "Singles", FieldControl::Option},
+    {"Team", &TitleRecord::Team, "Option2", "Team", FieldControl::Option},
 }};
+
+// A field added to a record but not to its list fails to compile here.
+static_assert(sizeof(FederationRecord) == kFederationFields.size() * sizeof(std::string));
+static_assert(sizeof(WrestlerRecord) == kWrestlerFields.size() * sizeof(std::string));
+static_assert(sizeof(TitleRecord) == kTitleFields.size() * sizeof(std::string));
 
 // The field table of each kind of record.
 template <class Record>

@@ -116,10 +116,9 @@ Status PlayMatch(const FederationDocument& doc, Position p, Position q, int move
         return Status::Error("the number of moves must be from 1 to " + std::to_string(kMaxCount));
     }
     // A file without a federation record plays with the start-up settings.
-    const FederationRecord startUp;
-    const FederationRecord& fed = doc.CurrentFed() ? *doc.CurrentFed() : startUp;
-    const WrestlerRecord& w1 = doc.Wrestler(p);
-    const WrestlerRecord& w2 = doc.Wrestler(q);
+    const FederationRecord fed = doc.CurrentFed().value_or(FederationRecord{});
+    const WrestlerRecord w1 = doc.Wrestler(p);
+    const WrestlerRecord w2 = doc.Wrestler(q);
 
     const std::string reportPath = folder + "/" + kReportName;
     FieldWriter out;
@@ -157,8 +156,8 @@ Status PlayMatch(const FederationDocument& doc, Position p, Position q, int move
     }
     const Position winnerAt = firstWins ? p : q;
     const Position loserAt = firstWins ? q : p;
-    const WrestlerRecord& winner = doc.Wrestler(winnerAt);
-    const WrestlerRecord& loser = doc.Wrestler(loserAt);
+    const WrestlerRecord& winner = firstWins ? w1 : w2;
+    const WrestlerRecord& loser = firstWins ? w2 : w1;
 
     std::string finisher = winner.Finisher;
     ExpandMoveText(loser.Name, winner.Name, finisher);
@@ -186,9 +185,14 @@ Status PlayMatch(const FederationDocument& doc, Position p, Position q, int move
 }
 
 void RecordMatchResult(FederationDocument& doc, const MatchResult& result) {
-    doc.Wrestler(result.winner).Wins = result.winnerWins;
-    doc.Wrestler(result.loser).Losses = result.loserLosses;
-    doc.Modified = true;
+    WrestlerRecord winner = doc.Wrestler(result.winner);
+    winner.Wins = result.winnerWins;
+    doc.SetWrestler(result.winner, std::move(winner));
+    // The loser read after the winner is stored: against himself, one
+    // record gains both.
+    WrestlerRecord loser = doc.Wrestler(result.loser);
+    loser.Losses = result.loserLosses;
+    doc.SetWrestler(result.loser, std::move(loser));
 }
 
 Status GenerateMatchReport(FederationDocument& doc, Position p, Position q, int moves,

@@ -23,9 +23,9 @@ inline constexpr const char* kReportName = "match.html";
 // then the winner, for WinnerChoice::Random only.
 //
 // A match completes or changes nothing: the report replaces the old one only
-// once every line was written, and only then does the winner gain a win, the
-// loser a loss and the document become modified. On failure the reason
-// (UTF-8) says why the match was not completed.
+// once every line was written, and only then does the winner gain a win and
+// the loser a loss. On failure the reason (UTF-8) says why the match was not
+// completed.
 Status GenerateMatchReport(FederationDocument& doc, Position p, Position q, int moves,
                            WinnerChoice choice, RandomSource& random, const std::string& folder);
 
@@ -40,7 +40,7 @@ struct MatchResult {
 
 // GenerateMatchReport in its two steps: PlayMatch writes the report and
 // changes nothing in the document; RecordMatchResult then gives the win and
-// the loss and marks the document modified.
+// the loss.
 Status PlayMatch(const FederationDocument& doc, Position p, Position q, int moves,
                  WinnerChoice choice, RandomSource& random, const std::string& folder,
                  MatchResult& result);

@@ -12,63 +12,120 @@ Status Gone() {
         "it is no longer in the federation (it was removed, or another file was opened)");
 }
 
+std::vector<std::string_view> NamesOf(const FederationDocument& doc, RecordKind kind) {
+    std::vector<std::string_view> names;
+    const bool wrestlers = kind == RecordKind::Wrestler;
+    const int count = wrestlers ? doc.WrestlerCount() : doc.TitleCount();
+    names.reserve(static_cast<size_t>(count));
+    for (Position p = 1; p <= count; ++p) {
+        names.push_back(wrestlers ? doc.Field(p, &WrestlerRecord::Name)
+                                  : doc.Field(p, &TitleRecord::Title));
+    }
+    return names;
+}
+
 }  // namespace
 
 DocumentModel::DocumentModel(const TextCodec& codec, QObject* parent)
     : QObject(parent), codec_(codec) {
-    SortAll();
+    for (RecordKind kind : {RecordKind::Wrestler, RecordKind::Title}) {
+        Table& table = TableOf(kind);
+        table.sortedList = new RosterList(*this, kind, RosterList::Order::Sorted, this);
+        table.tableList = new RosterList(*this, kind, RosterList::Order::Table, this);
+    }
+    ResetSorted();
+}
+
+DocumentModel::Table& DocumentModel::TableOf(RecordKind kind) {
+    return kind == RecordKind::Wrestler ? wrestlers_ : titles_;
+}
+const DocumentModel::Table& DocumentModel::TableOf(RecordKind kind) const {
+    return kind == RecordKind::Wrestler ? wrestlers_ : titles_;
+}
+
+const SortedOrder& DocumentModel::Sorted(RecordKind kind) const {
+    return TableOf(kind).sorted;
+}
+RosterList* DocumentModel::SortedList(RecordKind kind) const {
+    return TableOf(kind).sortedList;
+}
+RosterList* DocumentModel::TableList(RecordKind kind) const {
+    return TableOf(kind).tableList;
+}
+
+std::optional<Position> DocumentModel::PositionOf(RecordKind kind, RecordId id) const {
+    return kind == RecordKind::Wrestler ? doc_.FindWrestler(id) : doc_.FindTitle(id);
 }
 
 void DocumentModel::SetModified(bool modified) {
-    if (doc_.Modified != modified) {
-        doc_.Modified = modified;
+    if (modified_ != modified) {
+        modified_ = modified;
         emit modifiedChanged(modified);
     }
 }
 
 void DocumentModel::SetPath(const std::string& path) {
-    if (doc_.FedPath != path) {
-        doc_.FedPath = path;
+    if (path_ != path) {
+        path_ = path;
         emit pathChanged();
     }
 }
 
-void DocumentModel::SortAll() {
-    sortedWrestlers_.Reset(doc_.Wrestlers(), codec_);
-    sortedTitles_.Reset(doc_.Titles(), codec_);
+void DocumentModel::ResetSorted() {
+    for (RecordKind kind : {RecordKind::Wrestler, RecordKind::Title}) {
+        TableOf(kind).sorted.Reset(NamesOf(doc_, kind));
+    }
 }
 
 void DocumentModel::New() {
     emit aboutToReplace();
+    for (Table* table : {&wrestlers_, &titles_}) {
+        table->sortedList->beginResetModel();
+        table->tableList->beginResetModel();
+    }
     doc_.ResetDocument();
     stamp_.reset();
-    SortAll();
+    ResetSorted();
+    for (Table* table : {&wrestlers_, &titles_}) {
+        table->sortedList->endResetModel();
+        table->tableList->endResetModel();
+    }
     emit replaced();
     emit federationChanged();
-    emit pathChanged();
-    emit modifiedChanged(false);
+    SetPath({});
+    SetModified(false);
 }
 
 Status DocumentModel::Open(const std::string& path) {
-    // Read aside first: a failure leaves the document and its windows alone.
-    FederationTables tables;
+    // The file is read whole before anything is replaced: a failure leaves
+    // the document and its windows alone.
     FileStamp stamp;
-    Status status = ReadFederationFile(path, tables, &stamp);
-    if (!status.ok()) {
+    bool replacing = false;
+    Status status = LoadFederationFile(doc_, path, &stamp, [&] {
+        replacing = true;
+        emit aboutToReplace();
+        for (Table* table : {&wrestlers_, &titles_}) {
+            table->sortedList->beginResetModel();
+            table->tableList->beginResetModel();
+        }
+    });
+    if (!replacing) {
         return status;
     }
-    emit aboutToReplace();
-    status = doc_.ReplaceTables(std::move(tables));
+    ResetSorted();
+    for (Table* table : {&wrestlers_, &titles_}) {
+        table->sortedList->endResetModel();
+        table->tableList->endResetModel();
+    }
     if (status.ok()) {
-        doc_.FedPath = path;
-        doc_.Modified = false;
         stamp_ = stamp;
     }
-    SortAll();
     emit replaced();
     emit federationChanged();
-    emit pathChanged();
-    emit modifiedChanged(doc_.Modified);
+    if (status.ok()) {
+        SetPath(path);
+        SetModified(false);
+    }
     return status;
 }
 
@@ -84,39 +141,86 @@ Status DocumentModel::Save(const std::string& path) {
 }
 
 bool DocumentModel::ChangedOnDisk() const {
-    if (doc_.FedPath.empty() || !stamp_) {
+    if (path_.empty() || !stamp_) {
         return false;
     }
-    const std::optional<FileStamp> now = StampOf(doc_.FedPath);
+    const std::optional<FileStamp> now = StampOf(path_);
     return now && *now != *stamp_;
 }
 
+template <class Add>
+Status DocumentModel::Added(RecordKind kind, std::string_view name, Add add) {
+    Table& table = TableOf(kind);
+    const size_t p = table.sorted.Size();
+    std::string key = NameSortKey(name);
+    const size_t place = table.sorted.PlaceFor(key, p);
+    table.sortedList->beginInsertRows({}, static_cast<int>(place), static_cast<int>(place));
+    table.tableList->beginInsertRows({}, static_cast<int>(p), static_cast<int>(p));
+    const Status status = add();
+    table.sorted.Append(std::move(key), place);
+    table.tableList->endInsertRows();
+    table.sortedList->endInsertRows();
+    return status;
+}
+
 Status DocumentModel::AddWrestler(WrestlerRecord record, RecordId* id) {
-    Status status = doc_.AddWrestler(std::move(record));
-    if (status.ok()) {
-        sortedWrestlers_.Added(doc_.Wrestlers(), codec_);
-        const RecordId added = doc_.WrestlerId(doc_.WrestlerCount());
-        if (id) {
-            *id = added;
-        }
-        SetModified(true);
-        emit recordAdded(RecordKind::Wrestler, added);
+    if (Status room = doc_.RoomForWrestler(); !room.ok()) {
+        return room;
     }
+    const std::string name = record.Name;
+    Status status =
+        Added(RecordKind::Wrestler, name, [&] { return doc_.AddWrestler(std::move(record)); });
+    const RecordId added = doc_.WrestlerId(doc_.WrestlerCount());
+    if (id) {
+        *id = added;
+    }
+    SetModified(true);
+    emit recordAdded(RecordKind::Wrestler, added);
     return status;
 }
 
 Status DocumentModel::AddTitle(TitleRecord record, RecordId* id) {
-    Status status = doc_.AddTitle(std::move(record));
-    if (status.ok()) {
-        sortedTitles_.Added(doc_.Titles(), codec_);
-        const RecordId added = doc_.TitleId(doc_.TitleCount());
-        if (id) {
-            *id = added;
-        }
-        SetModified(true);
-        emit recordAdded(RecordKind::Title, added);
+    if (Status room = doc_.RoomForTitle(); !room.ok()) {
+        return room;
     }
+    const std::string name = record.Title;
+    Status status =
+        Added(RecordKind::Title, name, [&] { return doc_.AddTitle(std::move(record)); });
+    const RecordId added = doc_.TitleId(doc_.TitleCount());
+    if (id) {
+        *id = added;
+    }
+    SetModified(true);
+    emit recordAdded(RecordKind::Title, added);
     return status;
+}
+
+template <class Store>
+void DocumentModel::Changed(RecordKind kind, Position p, const std::string& oldName,
+                            const std::string& newName, Store store) {
+    Table& table = TableOf(kind);
+    const size_t at = static_cast<size_t>(p - 1);
+    const int from = static_cast<int>(table.sorted.PlaceOf(at));
+    if (newName == oldName) {
+        store();
+    } else {
+        // A new name: the row moves to where the name sorts, with its
+        // selection, and only it.
+        std::string key = NameSortKey(newName);
+        const int to = static_cast<int>(table.sorted.PlaceAfterRename(at, key));
+        const bool moves = to != from && table.sortedList->beginMoveRows({}, from, from, {},
+                                                                         to > from ? to + 1 : to);
+        store();
+        table.sorted.Rename(at, std::move(key));
+        if (moves) {
+            table.sortedList->endMoveRows();
+        }
+    }
+    const QModelIndex sortedRow =
+        table.sortedList->index(static_cast<int>(table.sorted.PlaceOf(at)));
+    emit table.sortedList->dataChanged(sortedRow, sortedRow);
+    const QModelIndex tableRow = table.tableList->index(static_cast<int>(at));
+    emit table.tableList->dataChanged(tableRow, tableRow);
 }
 
 Status DocumentModel::UpdateWrestler(RecordId id, const WrestlerRecord& opened,
@@ -125,12 +229,11 @@ Status DocumentModel::UpdateWrestler(RecordId id, const WrestlerRecord& opened,
     if (!at) {
         return Gone();
     }
-    WrestlerRecord& record = doc_.Wrestler(*at);
-    const std::string name = record.Name;
-    record = MergeEdit(record, opened, edited);
-    if (record.Name != name) {
-        sortedWrestlers_.Renamed(doc_.Wrestlers(), static_cast<size_t>(*at - 1), codec_);
-    }
+    const WrestlerRecord current = doc_.Wrestler(*at);
+    WrestlerRecord merged = MergeEdit(current, opened, edited);
+    const std::string name = merged.Name;
+    Changed(RecordKind::Wrestler, *at, current.Name, name,
+            [&] { doc_.SetWrestler(*at, std::move(merged)); });
     SetModified(true);
     emit recordChanged(RecordKind::Wrestler, id);
     return Status::Ok();
@@ -142,12 +245,11 @@ Status DocumentModel::UpdateTitle(RecordId id, const TitleRecord& opened,
     if (!at) {
         return Gone();
     }
-    TitleRecord& record = doc_.Title(*at);
-    const std::string title = record.Title;
-    record = MergeEdit(record, opened, edited);
-    if (record.Title != title) {
-        sortedTitles_.Renamed(doc_.Titles(), static_cast<size_t>(*at - 1), codec_);
-    }
+    const TitleRecord current = doc_.Title(*at);
+    TitleRecord merged = MergeEdit(current, opened, edited);
+    const std::string name = merged.Title;
+    Changed(RecordKind::Title, *at, current.Title, name,
+            [&] { doc_.SetTitle(*at, std::move(merged)); });
     SetModified(true);
     emit recordChanged(RecordKind::Title, id);
     return Status::Ok();
@@ -161,45 +263,51 @@ Status DocumentModel::UpdateFederation(const FederationRecord& opened,
             return status;
         }
     } else {
-        FederationRecord& current = doc_.Fed(doc_.FedCount());
-        current = MergeEdit(current, opened, edited);
+        doc_.SetFed(doc_.FedCount(), MergeEdit(doc_.Fed(doc_.FedCount()), opened, edited));
     }
     SetModified(true);
     emit federationChanged();
     return Status::Ok();
 }
 
-void DocumentModel::Remove(RecordKind kind, Position p) {
-    const bool wrestler = kind == RecordKind::Wrestler;
-    if (p < 1 || p > (wrestler ? doc_.WrestlerCount() : doc_.TitleCount())) {
+void DocumentModel::Remove(RecordKind kind, RecordId id) {
+    const std::optional<Position> at = PositionOf(kind, id);
+    if (!at) {
         return;
     }
-    const RecordId id = wrestler ? doc_.WrestlerId(p) : doc_.TitleId(p);
-    if (wrestler) {
-        doc_.RemoveWrestlerAt(p);
-        sortedWrestlers_.Removed(static_cast<size_t>(p - 1));
+    Table& table = TableOf(kind);
+    const size_t p = static_cast<size_t>(*at - 1);
+    const int place = static_cast<int>(table.sorted.PlaceOf(p));
+    table.sortedList->beginRemoveRows({}, place, place);
+    table.tableList->beginRemoveRows({}, static_cast<int>(p), static_cast<int>(p));
+    if (kind == RecordKind::Wrestler) {
+        doc_.RemoveWrestlerAt(*at);
     } else {
-        doc_.RemoveTitleAt(p);
-        sortedTitles_.Removed(static_cast<size_t>(p - 1));
+        doc_.RemoveTitleAt(*at);
     }
+    table.sorted.Remove(p);
+    table.tableList->endRemoveRows();
+    table.sortedList->endRemoveRows();
     SetModified(true);
     emit recordRemoved(kind, id);
 }
 
-Status DocumentModel::PlayMatch(Position p, Position q, int moves, WinnerChoice choice,
+Status DocumentModel::PlayMatch(RecordId first, RecordId second, int moves, WinnerChoice choice,
                                 RandomSource& random, const std::string& folder) {
+    const std::optional<Position> p = doc_.FindWrestler(first);
+    const std::optional<Position> q = doc_.FindWrestler(second);
+    if (!p || !q) {
+        return Status::Error("a wrestler of this match is no longer on the roster");
+    }
     MatchResult result;
-    Status status = tarrowby::PlayMatch(doc_, p, q, moves, choice, random, folder, result);
+    Status status = tarrowby::PlayMatch(doc_, *p, *q, moves, choice, random, folder, result);
     if (!status.ok()) {
         return status;
     }
     const RecordId winner = doc_.WrestlerId(result.winner);
     const RecordId loser = doc_.WrestlerId(result.loser);
-    const bool wasModified = doc_.Modified;
     RecordMatchResult(doc_, result);
-    if (!wasModified) {
-        emit modifiedChanged(true);
-    }
+    SetModified(true);
     emit recordChanged(RecordKind::Wrestler, winner);
     if (loser != winner) {
         emit recordChanged(RecordKind::Wrestler, loser);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QObject>
-#include <QStringList>
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -11,57 +11,20 @@ class QWidget;
 #include "core/platform/file_system.h"
 #include "core/platform/random_source.h"
 #include "core/roster/sorted_order.h"
+#include "gui/document/roster_list.h"
 #include "gui/platform/text_codec.h"
 
 namespace tarrowby {
 
 enum class RecordKind { Wrestler, Title };
 
-// A table's records in the order of every sorted list, with their names as
-// the windows show them, kept as the table changes: a list of the whole
-// roster opens by copying one shared list, without sorting or converting.
-template <class Record>
-class SortedRoster {
-  public:
-    explicit SortedRoster(std::string Record::*key) : order_(key) {}
-
-    void Reset(const std::vector<Record>& table, const TextCodec& codec) {
-        order_.Reset(table);
-        names_.clear();
-        names_.reserve(static_cast<qsizetype>(table.size()));
-        for (std::uint32_t p : order_.Positions()) {
-            names_ << codec.ToDisplay(KeyOf(table[p]));
-        }
-    }
-    void Added(const std::vector<Record>& table, const TextCodec& codec) {
-        const size_t place = order_.Added(table);
-        names_.insert(static_cast<qsizetype>(place), codec.ToDisplay(KeyOf(table.back())));
-    }
-    void Removed(size_t p) { names_.removeAt(static_cast<qsizetype>(order_.Removed(p))); }
-    void Renamed(const std::vector<Record>& table, size_t p, const TextCodec& codec) {
-        const auto [from, to] = order_.Renamed(table, p);
-        names_.removeAt(static_cast<qsizetype>(from));
-        names_.insert(static_cast<qsizetype>(to), codec.ToDisplay(KeyOf(table[p])));
-    }
-
-    // Positions from 0, and the names shown, in sorted order.
-    const std::vector<std::uint32_t>& Positions() const { return order_.Positions(); }
-    // Where record p (from 0) stands in the order, and its sort key.
-    size_t PlaceOf(size_t p) const { return order_.PlaceOf(p); }
-    const std::string& KeyAt(size_t p) const { return order_.KeyAt(p); }
-    const QStringList& Names() const { return names_; }
-
-  private:
-    const std::string& KeyOf(const Record& record) const { return record.*order_.Key(); }
-
-    SortedOrder<Record> order_;
-    QStringList names_;
-};
-
 // The one federation document of a run and the only way a window changes
-// it. Every change sets Modified and is announced, so every window can
-// follow the document instead of re-reading it. Windows keep records by
-// their RecordId, which survives other records' removal.
+// it. It owns whether the document changed since it was opened and the
+// file it came from. Every change sets Modified and is announced, so every
+// window can follow the document instead of re-reading it; the lists the
+// windows show are Qt item models this model keeps, row by row, as it
+// changes the document. Windows name records by their RecordId, which
+// survives other records' removal.
 class DocumentModel : public QObject {
     Q_OBJECT
   public:
@@ -69,22 +32,31 @@ class DocumentModel : public QObject {
     explicit DocumentModel(const TextCodec& codec, QObject* parent = nullptr);
 
     const FederationDocument& doc() const { return doc_; }
+    // Whether the document changed since start-up, New, Open or Save.
+    bool Modified() const { return modified_; }
+    // The federation file's path in the system's own bytes; empty when
+    // there is none.
+    const std::string& Path() const { return path_; }
+    const TextCodec& Codec() const { return codec_; }
 
-    // The wrestlers (by Name) and titles (by Title) in the order of every
-    // sorted list; kept as the document changes.
-    const SortedRoster<WrestlerRecord>& SortedWrestlers() const { return sortedWrestlers_; }
-    const SortedRoster<TitleRecord>& SortedTitles() const { return sortedTitles_; }
+    // Each table's records in the order of every sorted list.
+    const SortedOrder& Sorted(RecordKind kind) const;
+    // A table's names as a Qt list, in sorted order or in table order.
+    RosterList* SortedList(RecordKind kind) const;
+    RosterList* TableList(RecordKind kind) const;
+    // The table position (from 1) of a record; nothing once it has gone.
+    std::optional<Position> PositionOf(RecordKind kind, RecordId id) const;
 
     // The start-up document (File > New).
     void New();
     // Reads the file and, only when it was read whole, replaces the document
-    // with it (FedPath = path, Modified = no). On failure nothing changes.
+    // with it (Path = path, Modified = no). On failure nothing changes.
     Status Open(const std::string& path);
-    // Writes the document to `path`; on success FedPath = path, Modified = no.
+    // Writes the document to `path`; on success Path = path, Modified = no.
     Status Save(const std::string& path);
-    // Whether the file at FedPath is no longer the one this document was
-    // read from or last written to (another program, or another copy of
-    // this one, wrote it since). A file that has gone is no change.
+    // Whether the file at Path is no longer the one this document was read
+    // from or last written to (another program, or another copy of this
+    // one, wrote it since). A file that has gone is no change.
     bool ChangedOnDisk() const;
 
     // Appends a record; `id` receives its identity. Refused at the limit.
@@ -100,13 +72,13 @@ class DocumentModel : public QObject {
     // The same for the current federation; a document without one gets one.
     Status UpdateFederation(const FederationRecord& opened, const FederationRecord& edited);
 
-    // Removes the record at position p (1..count; anything else is ignored).
-    void Remove(RecordKind kind, Position p);
+    // Removes the record; one that has gone already is no change.
+    void Remove(RecordKind kind, RecordId id);
 
-    // Plays a match between the wrestlers at p and q and records its result
-    // (see GenerateMatchReport).
-    Status PlayMatch(Position p, Position q, int moves, WinnerChoice choice, RandomSource& random,
-                     const std::string& folder);
+    // Plays a match between two wrestlers (maybe the same one) and records
+    // its result (see GenerateMatchReport).
+    Status PlayMatch(RecordId first, RecordId second, int moves, WinnerChoice choice,
+                     RandomSource& random, const std::string& folder);
 
   signals:
     // New or a successful Open is about to replace the whole document, and
@@ -127,14 +99,34 @@ class DocumentModel : public QObject {
     void SetModified(bool modified);
     void SetPath(const std::string& path);
 
-    void SortAll();
+    // The parts of each kind of record the lists follow.
+    struct Table {
+        SortedOrder sorted;
+        RosterList* sortedList = nullptr;
+        RosterList* tableList = nullptr;
+    };
+    Table& TableOf(RecordKind kind);
+    const Table& TableOf(RecordKind kind) const;
+    void ResetSorted();
+
+    // Adds a record to the lists around `add`, which appends it to the
+    // document; `name` is its name.
+    template <class Add>
+    Status Added(RecordKind kind, std::string_view name, Add add);
+    // A record at p changed (its name maybe), around `store`, which writes
+    // it into the document.
+    template <class Store>
+    void Changed(RecordKind kind, Position p, const std::string& oldName,
+                 const std::string& newName, Store store);
 
     const TextCodec& codec_;
     FederationDocument doc_;
-    // The file at FedPath as it was when read or written.
+    bool modified_ = false;
+    std::string path_;
+    // The file at Path as it was when read or written.
     std::optional<FileStamp> stamp_;
-    SortedRoster<WrestlerRecord> sortedWrestlers_{&WrestlerRecord::Name};
-    SortedRoster<TitleRecord> sortedTitles_{&TitleRecord::Title};
+    Table wrestlers_;
+    Table titles_;
 };
 
 // The rule for windows that work on the document's records: they close

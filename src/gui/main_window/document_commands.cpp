@@ -22,7 +22,7 @@ DocumentCommands::DocumentCommands(DocumentModel& model, Services& services, QWi
     : QObject(window), model_(model), services_(services), window_(window) {}
 
 bool DocumentCommands::MayDiscard() {
-    if (!model_.doc().Modified) {
+    if (!model_.Modified()) {
         return true;
     }
     switch (services_.messages.Show(window_, QStringLiteral("Do you want to save changes?"),
@@ -78,7 +78,7 @@ bool DocumentCommands::Save() {
             QStringLiteral("The federation was not saved: %1.").arg(FromReason(fields.reason())));
         return false;
     }
-    const std::string path = model_.doc().FedPath;
+    const std::string path = model_.Path();
     if (path.empty()) {
         return SaveElsewhere();
     }
@@ -106,7 +106,7 @@ bool DocumentCommands::Save() {
 
 bool DocumentCommands::SaveElsewhere() {
     FileDialogRequest request = FedDialog(QStringLiteral("Save Fed.."), services_);
-    request.fileName = QFileInfo(FromNativePath(model_.doc().FedPath)).fileName();
+    request.fileName = QFileInfo(FromNativePath(model_.Path())).fileName();
     request.defaultSuffix = QStringLiteral("tbf");
     std::optional<std::string> chosen = services_.dialogs.Save(window_, request);
     return chosen && SaveTo(*chosen);

@@ -163,13 +163,13 @@ void frmMain::RefreshFromDocument() {
     const QString caption = services_.codec.ToDisplay(doc.FederationCaption());
     Frame1_->SetCaption(caption);
     lstFed_->setAccessibleName(caption);  // the list is named by its frame
-    if (doc.FedPath.empty()) {
+    if (model_.Path().empty()) {
         setWindowTitle(QStringLiteral("Tarrowby[*]"));
     } else {
-        setWindowTitle(QFileInfo(FromNativePath(doc.FedPath)).fileName() +
+        setWindowTitle(QFileInfo(FromNativePath(model_.Path())).fileName() +
                        QStringLiteral("[*] - Tarrowby"));
     }
-    setWindowModified(doc.Modified);
+    setWindowModified(model_.Modified());
 }
 
 void frmMain::RunOption() {

@@ -74,7 +74,13 @@ frmOneOnOne::frmOneOnOne(DocumentModel& model, Services& services, QWidget* pare
     cmbWinner_->addItems(
         {QStringLiteral("Random"), QStringLiteral("Wrestler 1"), QStringLiteral("Wrestler 2")});
     cmbWinner_->setCurrentIndex(0);
-    FillWrestlers();
+    // Both wrestler boxes are views of the roster in table order: they
+    // follow it while the card is open, a wrestler picked staying picked
+    // under his name as it is now.
+    for (QComboBox* box : {cmbWres1_, cmbWres2_}) {
+        box->setModel(model_.TableList(RecordKind::Wrestler));
+        KeepTextAsRowsGo(box);
+    }
     cmbWres1_->setCurrentIndex(0);
     cmbWres2_->setCurrentIndex(1);
     cmbEnding_->addItems(
@@ -84,82 +90,31 @@ frmOneOnOne::frmOneOnOne(DocumentModel& model, Services& services, QWidget* pare
     connect(Command1_, &QPushButton::clicked, this, &frmOneOnOne::Ok);
     connect(Command2_, &QPushButton::clicked, this, &QDialog::reject);
     CloseWhenReplaced(this, model_);
-    auto follow = [this](RecordKind kind) {
-        if (kind == RecordKind::Wrestler) {
-            FillWrestlers();
-        }
-    };
-    connect(&model_, &DocumentModel::recordAdded, this, follow);
-    connect(&model_, &DocumentModel::recordChanged, this, follow);
-    connect(&model_, &DocumentModel::recordRemoved, this, follow);
 
     FinishWindow(this);
 }
 
-void frmOneOnOne::FillWrestlers() {
-    const FederationDocument& doc = model_.doc();
-    QStringList names;
-    std::vector<RecordId> ids;
-    names.reserve(doc.WrestlerCount());
-    ids.reserve(static_cast<size_t>(doc.WrestlerCount()));
-    for (Position p = 1; p <= doc.WrestlerCount(); ++p) {
-        names << services_.codec.ToDisplay(doc.Wrestler(p).Name);
-        ids.push_back(doc.WrestlerId(p));
-    }
-    const bool filled = !ids_.empty() || cmbWres1_->count() > 0;
-    for (QComboBox* box : {cmbWres1_, cmbWres2_}) {
-        bool same = ids == ids_ && box->count() == names.size();
-        for (qsizetype i = 0; same && i < names.size(); ++i) {
-            same = box->itemText(static_cast<int>(i)) == names[i];
-        }
-        if (same) {
-            continue;
-        }
-        // The user's choice: the wrestler picked from the list, while the
-        // box still shows his name; else whatever was typed.
-        const int row = box->currentIndex();
-        const QString typed = box->currentText();
-        std::optional<RecordId> chosen;
-        if (row >= 0 && static_cast<size_t>(row) < ids_.size() && box->itemText(row) == typed) {
-            chosen = ids_[static_cast<size_t>(row)];
-        }
-        box->clear();
-        box->addItems(names);
-        if (!filled) {
-            continue;
-        }
-        const auto at = chosen ? std::find(ids.begin(), ids.end(), *chosen) : ids.end();
-        if (at != ids.end()) {
-            box->setCurrentIndex(static_cast<int>(at - ids.begin()));  // his name as it is now
-        } else if (chosen) {
-            box->setCurrentIndex(-1);  // he has gone: no one is chosen for the user
-            box->setEditText(QString());
-        } else {
-            box->setCurrentIndex(-1);
-            box->setEditText(typed);
-        }
-    }
-    ids_ = std::move(ids);
-}
-
-std::optional<Position> frmOneOnOne::Wrestler(QComboBox* box, const QString& label) {
+std::optional<RecordId> frmOneOnOne::Wrestler(QComboBox* box, const QString& label) {
     std::optional<std::string> name = services_.codec.ToStored(box->currentText());
     std::optional<Position> found = name ? model_.doc().FindWrestlerByName(*name) : std::nullopt;
-    if (!found) {
+    if (found) {
+        return model_.doc().WrestlerId(*found);
+    }
+    {
         TellProblem(
             services_.messages, this,
             QStringLiteral("%1 \"%2\" is not on the roster. Please pick a wrestler from the list.")
                 .arg(label, ExcerptOf(box->currentText())));
     }
-    return found;
+    return std::nullopt;
 }
 
 void frmOneOnOne::Ok() {
-    std::optional<Position> p = Wrestler(cmbWres1_, QStringLiteral("Wrestler 1"));
+    std::optional<RecordId> p = Wrestler(cmbWres1_, QStringLiteral("Wrestler 1"));
     if (!p) {
         return;
     }
-    std::optional<Position> q = Wrestler(cmbWres2_, QStringLiteral("Wrestler 2"));
+    std::optional<RecordId> q = Wrestler(cmbWres2_, QStringLiteral("Wrestler 2"));
     if (!q) {
         return;
     }

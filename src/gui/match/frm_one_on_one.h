@@ -22,17 +22,12 @@ class frmOneOnOne : public QDialog {
     void Ok();
 
   private:
-    // Both wrestler boxes list the roster's names in document order. They
-    // follow the roster while the card is open: a wrestler picked from the
-    // list stays picked, under his new name when he is renamed; a typed
-    // text stays as typed.
-    void FillWrestlers();
-    // The wrestler named in `box`, or nothing after telling the user.
-    std::optional<Position> Wrestler(QComboBox* box, const QString& label);
+    // The first wrestler with the name in `box`, or nothing after telling
+    // the user.
+    std::optional<RecordId> Wrestler(QComboBox* box, const QString& label);
 
     DocumentModel& model_;
     Services& services_;
-    std::vector<RecordId> ids_;  // the wrestler of each entry of the boxes
 
     QComboBox* cmbWres1_;
     QComboBox* cmbWres2_;

@@ -50,6 +50,12 @@ void ApplyLook(QWidget* window);
 // picks "Al". It opens at once however many entries it has.
 QComboBox* NewTypedComboBox(const char* name, QWidget* parent);
 
+// A box whose list is a view of the document keeps what it shows as the
+// list changes: an entry picked that goes leaves its text with no entry
+// picked, as does the list being replaced. Called once the box has its
+// list's model.
+void KeepTextAsRowsGo(QComboBox* box);
+
 // A list box's keys as on every desktop: with nothing selected, the first
 // Home, Up, Down, Page Up or Space selects the first entry, and every key
 // that moves through the list (Home, End, the arrows, Page Up and Down, a

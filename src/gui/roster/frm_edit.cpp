@@ -2,13 +2,13 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
+#include "gui/platform/long_list_view.h"
 #include "gui/platform/window_helpers.h"
-#include "gui/roster/record_form.h"
+#include "gui/roster/record_editor.h"
 #include "gui/roster/roster_editors.h"
 
 namespace tarrowby {
@@ -29,16 +29,18 @@ frmEdit::frmEdit(DocumentModel& model, EditSession& session, Services& services,
       model_(model),
       session_(session),
       services_(services),
-      editors_(editors) {
+      editors_(editors),
+      shown_(this) {
     setObjectName(QStringLiteral("frmEdit"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     Frame1_ = new QGroupBox(this);
     Frame1_->setObjectName(QStringLiteral("Frame1"));
-    List1_ = new QListWidget(Frame1_);
+    List1_ = new LongListView(Frame1_);
     List1_->setObjectName(QStringLiteral("List1"));
-    List1_->setUniformItemSizes(true);
     List1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    List1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    List1_->setModel(&shown_);
     ListBoxKeys(List1_);
     cmdAdd_ = Button(QStringLiteral("&Add"), "cmdAdd", this);
     cmdEdit_ = Button(QStringLiteral("&Edit"), "cmdEdit", this);
@@ -63,28 +65,11 @@ frmEdit::frmEdit(DocumentModel& model, EditSession& session, Services& services,
 
     connect(cmdAdd_, &QPushButton::clicked, this, &frmEdit::Add);
     connect(cmdEdit_, &QPushButton::clicked, this, &frmEdit::Edit);
-    connect(List1_, &QListWidget::itemDoubleClicked, this, &frmEdit::Edit);
+    connect(List1_, &QListView::doubleClicked, this, &frmEdit::Edit);
     connect(cmdRemove_, &QPushButton::clicked, this, &frmEdit::Remove);
     connect(cmdOk_, &QPushButton::clicked, this, &QDialog::accept);
     connect(&editors_, &RosterEditors::editorClosed, this, &frmEdit::EditorClosed);
-
-    // The list follows the document.
     CloseWhenReplaced(this, model_);
-    connect(&model_, &DocumentModel::recordAdded, this, [this](RecordKind kind, RecordId id) {
-        const std::string* name = kind == kind_ ? NameOf(id) : nullptr;
-        if (name && !RowOf(id)) {
-            const auto editing = editors_.Editing();
-            if (!editing || editing->second != id) {
-                Insert(id, *name);
-            }
-        }
-    });
-    connect(&model_, &DocumentModel::recordChanged, this, &frmEdit::Changed);
-    connect(&model_, &DocumentModel::recordRemoved, this, [this](RecordKind kind, RecordId id) {
-        if (kind == kind_) {
-            TakeOut(id);
-        }
-    });
 
     resize(320, 360);
     FinishWindow(this);
@@ -98,111 +83,22 @@ void frmEdit::OpenFor(RecordKind kind) {
     Frame1_->setTitle(wrestlers ? QStringLiteral("Roster") : QStringLiteral("Titles"));
     List1_->setAccessibleName(Frame1_->title());
     cmdImport_->setVisible(wrestlers);
-    Rebuild();
+    // The record an open editor works on stays out of the list until the
+    // editor closes.
+    std::optional<RecordId> editing;
+    if (auto open = editors_.Editing(); open && open->first == kind_) {
+        editing = open->second;
+    }
+    shown_.SetLeftOut(std::nullopt);
+    shown_.setSourceModel(model_.SortedList(kind));
+    shown_.SetLeftOut(editing);
+    SelectNothing();
     List1_->setFocus();
 }
 
-const std::string* frmEdit::NameOf(RecordId id) const {
-    const FederationDocument& doc = model_.doc();
-    if (kind_ == RecordKind::Wrestler) {
-        std::optional<Position> at = doc.FindWrestler(id);
-        return at ? &doc.Wrestler(*at).Name : nullptr;
-    }
-    std::optional<Position> at = doc.FindTitle(id);
-    return at ? &doc.Title(*at).Title : nullptr;
-}
-
-const std::string& frmEdit::NameAt(size_t row) const {
-    return *NameOf(rows_[row]);  // every entry's record is in the document
-}
-
-void frmEdit::Rebuild() {
-    const FederationDocument& doc = model_.doc();
-    const bool wrestlers = kind_ == RecordKind::Wrestler;
-    // The record an open editor works on stays out of the list until the
-    // editor closes.
-    std::optional<RecordId> heldOut;
-    if (auto editing = editors_.Editing(); editing && editing->first == kind_) {
-        heldOut = editing->second;
-    }
-    // The model keeps the names in sorted order, so the list is filled in
-    // one call from a list it shares.
-    const std::vector<std::uint32_t>& sorted =
-        wrestlers ? model_.SortedWrestlers().Positions() : model_.SortedTitles().Positions();
-    QStringList texts =
-        wrestlers ? model_.SortedWrestlers().Names() : model_.SortedTitles().Names();
-    rows_.clear();
-    rows_.reserve(sorted.size());
-    for (size_t row = 0; row < sorted.size(); ++row) {
-        const Position at = static_cast<Position>(sorted[row]) + 1;
-        const RecordId id = wrestlers ? doc.WrestlerId(at) : doc.TitleId(at);
-        if (id == heldOut) {
-            texts.removeAt(static_cast<qsizetype>(row));
-        } else {
-            rows_.push_back(id);
-        }
-    }
-    List1_->clear();
-    List1_->addItems(texts);
-}
-
-size_t frmEdit::PlaceOf(RecordId id) const {
-    const FederationDocument& doc = model_.doc();
-    if (kind_ == RecordKind::Wrestler) {
-        return model_.SortedWrestlers().PlaceOf(static_cast<size_t>(*doc.FindWrestler(id) - 1));
-    }
-    return model_.SortedTitles().PlaceOf(static_cast<size_t>(*doc.FindTitle(id) - 1));
-}
-
-void frmEdit::Insert(RecordId id, const std::string& name) {
-    // The list shows the model's order, so the entry goes after every entry
-    // the model places before it.
-    const size_t place = PlaceOf(id);
-    const auto at = std::partition_point(rows_.begin(), rows_.end(),
-                                         [&](RecordId other) { return PlaceOf(other) < place; });
-    const auto row = static_cast<int>(at - rows_.begin());
-    rows_.insert(at, id);
-    List1_->insertItem(row, services_.codec.ToDisplay(name));
-}
-
-std::optional<int> frmEdit::RowOf(RecordId id) const {
-    auto found = std::find(rows_.begin(), rows_.end(), id);
-    if (found == rows_.end()) {
-        return std::nullopt;
-    }
-    return static_cast<int>(found - rows_.begin());
-}
-
-void frmEdit::Detach(RecordId id) {
-    if (std::optional<int> row = RowOf(id)) {
-        delete List1_->takeItem(*row);
-        rows_.erase(rows_.begin() + *row);
-    }
-}
-
-void frmEdit::TakeOut(RecordId id) {
-    Detach(id);
-    // As when the list is rebuilt: nothing is picked for the user, so a
-    // second Remove or Edit never acts on an entry the user did not choose.
-    List1_->setCurrentRow(-1);
+void frmEdit::SelectNothing() {
+    List1_->setCurrentIndex({});
     List1_->clearSelection();
-}
-
-void frmEdit::Changed(RecordKind kind, RecordId id) {
-    if (kind != kind_) {
-        return;
-    }
-    std::optional<int> row = RowOf(id);
-    const std::string* name = NameOf(id);
-    if (!row || !name || List1_->item(*row)->text() == services_.codec.ToDisplay(*name)) {
-        return;
-    }
-    const bool selected = List1_->item(*row)->isSelected();
-    Detach(id);
-    Insert(id, *name);
-    if (selected) {
-        List1_->setCurrentRow(*RowOf(id));
-    }
 }
 
 bool frmEdit::EditorInTheWay() {
@@ -222,37 +118,39 @@ void frmEdit::Add() {
     editors_.OpenFromSession();
 }
 
-std::optional<std::string> frmEdit::SelectedName() const {
-    const QListWidgetItem* item = List1_->currentItem();
-    if (!item || !item->isSelected()) {
+std::optional<RecordId> frmEdit::FirstWithSelectedName() const {
+    const QModelIndex current = List1_->currentIndex();
+    if (!current.isValid() || !List1_->selectionModel()->isSelected(current)) {
         return std::nullopt;
     }
-    return NameAt(static_cast<size_t>(List1_->row(item)));
-}
-
-std::optional<Position> frmEdit::FirstNamed(const std::string& name) const {
     const FederationDocument& doc = model_.doc();
-    return kind_ == RecordKind::Wrestler ? doc.FindWrestlerByName(name) : doc.FindTitleByName(name);
+    const auto at = static_cast<Position>(current.data(PositionRole).toInt());
+    const bool wrestlers = kind_ == RecordKind::Wrestler;
+    const std::optional<Position> first =
+        wrestlers ? doc.FindWrestlerByName(doc.Field(at, &WrestlerRecord::Name))
+                  : doc.FindTitleByName(doc.Field(at, &TitleRecord::Title));
+    if (!first) {
+        return std::nullopt;
+    }
+    return wrestlers ? doc.WrestlerId(*first) : doc.TitleId(*first);
 }
 
 void frmEdit::Edit() {
     if (EditorInTheWay()) {
         return;
     }
-    const std::optional<std::string> name = SelectedName();
-    const std::optional<Position> at = name ? FirstNamed(*name) : std::nullopt;
-    if (!at) {
+    const std::optional<RecordId> id = FirstWithSelectedName();
+    if (!id) {
         return;
     }
-    const FederationDocument& doc = model_.doc();
     const bool wrestlers = kind_ == RecordKind::Wrestler;
-    const RecordId id = wrestlers ? doc.WrestlerId(*at) : doc.TitleId(*at);
     session_.RosterKind = wrestlers ? "Wrestlers" : "Titles";
     session_.EditMode = "edit";
-    (wrestlers ? session_.WrestlerEditIndex : session_.TitleEditIndex) = id;
+    (wrestlers ? session_.WrestlerEditIndex : session_.TitleEditIndex) = *id;
     // Its entry leaves the list while it is edited; the editor's closing
-    // puts it back.
-    TakeOut(id);
+    // puts it back. Nothing is picked in its place.
+    shown_.SetLeftOut(id);
+    SelectNothing();
     editors_.OpenFromSession();
 }
 
@@ -260,38 +158,42 @@ void frmEdit::Remove() {
     if (EditorInTheWay()) {
         return;
     }
-    const std::optional<std::string> name = SelectedName();
-    if (!name) {
+    const std::optional<RecordId> id = FirstWithSelectedName();
+    if (!id) {
         return;
     }
     const bool wrestlers = kind_ == RecordKind::Wrestler;
+    const std::optional<Position> at = model_.PositionOf(kind_, *id);
+    const QString name =
+        services_.codec.ToDisplay(wrestlers ? model_.doc().Field(*at, &WrestlerRecord::Name)
+                                            : model_.doc().Field(*at, &TitleRecord::Title));
     const MessageAnswer answer = services_.messages.Show(
-        this, QStringLiteral("Delete %1?").arg(ExcerptOf(services_.codec.ToDisplay(*name))),
+        this, QStringLiteral("Delete %1?").arg(ExcerptOf(name)),
         wrestlers ? QStringLiteral("Delete Wrestler") : QStringLiteral("Delete Title"),
         MessageButtons::YesNo, MessageIcon::Exclamation);
     if (answer != MessageAnswer::Yes) {
         return;
     }
-    if (std::optional<Position> at = FirstNamed(*name)) {
-        model_.Remove(kind_, *at);
-    }
-    // The list is as if rebuilt: nothing selected, whichever entry went.
-    List1_->setCurrentRow(-1);
-    List1_->clearSelection();
+    model_.Remove(kind_, *id);
+    // As if the list were rebuilt: nothing selected, whichever entry went.
+    SelectNothing();
 }
 
 void frmEdit::EditorClosed(RecordKind kind, std::optional<RecordId> record) {
-    if (kind != kind_ || !record) {
+    if (kind != kind_) {
         return;  // not this list's kind: nothing of it goes among these names
     }
-    const std::string* name = NameOf(*record);
-    if (!name) {
-        return;  // the record has gone
+    shown_.SetLeftOut(std::nullopt);
+    const std::optional<Position> at = record ? model_.PositionOf(kind, *record) : std::nullopt;
+    if (!at) {
+        return;  // no record, or it has gone
     }
-    if (!RowOf(*record)) {
-        Insert(*record, *name);
-    }
-    List1_->setCurrentRow(*RowOf(*record));
+    // The entry back, selected.
+    const RosterList* names = model_.SortedList(kind);
+    const QModelIndex shown =
+        shown_.mapFromSource(names->index(names->RowOf(static_cast<size_t>(*at - 1))));
+    List1_->setCurrentIndex(shown);
+    List1_->scrollTo(shown);
 }
 
 }  // namespace tarrowby

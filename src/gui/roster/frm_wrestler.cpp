@@ -1,34 +1,20 @@
 #include "gui/roster/frm_wrestler.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/document/field_io.h"
 #include "core/movelists/move_list_file.h"
 #include "core/movelists/move_list_path.h"
-#include "core/roster/name_order.h"
-#include "gui/platform/window_helpers.h"
-#include "gui/roster/record_form.h"
+#include "gui/roster/title_choices.h"
 
 namespace tarrowby {
 namespace {
-
-// The controls' labels, field by field in file order, for messages.
-const QStringList kLabels = {
-    QStringLiteral("Name"),      QStringLiteral("Hometown"), QStringLiteral("Alignment"),
-    QStringLiteral("Intro"),     QStringLiteral("Manager"),  QStringLiteral("Move List"),
-    QStringLiteral("Move List"), QStringLiteral("Title"),    QStringLiteral("Finisher"),
-    QStringLiteral("Move Type"), QStringLiteral("Height"),   QStringLiteral("Weight"),
-    QStringLiteral("Wins"),      QStringLiteral("Losses"),   QStringLiteral("Strength"),
-    QStringLiteral("Charisma"),
-};
 
 template <class W>
 W* Named(W* widget, const char* name) {
@@ -36,82 +22,45 @@ W* Named(W* widget, const char* name) {
     return widget;
 }
 
-QScrollBar* Bar(const char* name, QWidget* parent) {
-    auto* bar = Named(new QScrollBar(Qt::Horizontal, parent), name);
-    bar->setRange(1, 10);
-    bar->setSingleStep(1);
-    bar->setPageStep(1);
-    bar->setFocusPolicy(Qt::StrongFocus);  // a stop of Tab, moved by the arrow keys
-    bar->setInvertedControls(false);       // Right moves it right, as it looks
-    return bar;
-}
-
-// A stored 1-to-10 value as a bar shows it: clamped, 1 when not a number.
-int BarPosition(const std::string& stored) {
-    int value = 1;
-    if (!ParseCount(stored, value)) {
-        return 1;
-    }
-    return value < 1 ? 1 : (value > 10 ? 10 : value);
-}
-
 }  // namespace
 
 frmWrestler::frmWrestler(DocumentModel& model, Services& services, std::optional<RecordId> record,
                          QWidget* parent)
-    : QDialog(parent, EditorFlags()), model_(model), services_(services), record_(record) {
+    : RecordEditor(model, services, record, QStringLiteral("wrestler"),
+                   QStringLiteral("the wrestler editor"), parent),
+      form_(this) {
     setObjectName(QStringLiteral("frmWrestler"));
     setWindowTitle(QStringLiteral("Wrestler"));
-    setAttribute(Qt::WA_DeleteOnClose);
     Build();
-    FillTitles();
 
     if (record_) {
         if (std::optional<Position> at = model_.doc().FindWrestler(*record_)) {
             opened_ = model_.doc().Wrestler(*at);
         }
     }
-    Put(opened_);
-    shownAtLoad_ = Shown();
+    form_.Put(opened_, services_.codec);
+    ShowScales();  // also where a bar's position did not change
 
-    connect(cmdOK_, &QPushButton::clicked, this, &frmWrestler::Ok);
-    connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdBrowse_, &QPushButton::clicked, this, &frmWrestler::Browse);
-    CloseWhenReplaced(this, model_);
-
+    Finish(cmdOK_, cmdCancel_);
     resize(580, sizeHint().height());
     FinishWindow(this);
     QFont browseFont = cmdBrowse_->font();
     browseFont.setPointSizeF(8.25);
     cmdBrowse_->setFont(browseFont);
-    txtName_->setFocus();
+    form_.Of(&WrestlerRecord::Name)->setFocus();
 }
 
 void frmWrestler::Build() {
     auto* personal =
         Named(new QGroupBox(QStringLiteral("Personal Information"), this), "fraPersonal");
-    txtName_ = Named(new QLineEdit(personal), "txtName");
-    txtTown_ = Named(new QLineEdit(personal), "txtTown");
-    cmbAlign_ = NewTypedComboBox("cmbAlign", personal);
-    txtIntro_ = Named(new QLineEdit(personal), "txtIntro");
-    cmbManager_ = NewTypedComboBox("cmbManager", personal);
-    txtMoveList_ = Named(new QLineEdit(personal), "txtMoveList");
-    cmdBrowse_ = Named(new QPushButton(QStringLiteral("Browse"), personal), "cmdBrowse");
-    Label14_ = Named(new QLabel(personal), "Label14");
-    cmbTitle_ = NewTypedComboBox("cmbTitle", personal);
-    txtFinisher_ = Named(new QLineEdit(personal), "txtFinisher");
-    cmbType_ = NewTypedComboBox("cmbType", personal);
-
     auto* stats = Named(new QGroupBox(QStringLiteral("Stats"), this), "fraStats");
-    txtHeight_ = Named(new QLineEdit(stats), "txtHeight");
-    txtWeight_ = Named(new QLineEdit(stats), "txtWeight");
+    cmdBrowse_ = Named(new QPushButton(QStringLiteral("Browse"), personal), "cmdBrowse");
+    // The old form's hidden label; the path itself is kept as a value.
+    Label14_ = Named(new QLabel(personal), "Label14");
+    Label14_->hide();
     Frame3_ = Named(new QGroupBox(stats), "Frame3");
-    Strength_Scroll_ = Bar("Strength_Scroll", Frame3_);
     Frame4_ = Named(new QGroupBox(stats), "Frame4");
-    Charisma_Scroll_ = Bar("Charisma_Scroll", Frame4_);
-    txtWins_ = Named(new QLineEdit(stats), "txtWins");
-    txtLosses_ = Named(new QLineEdit(stats), "txtLosses");
-
     cmdHTML_ = Named(new QPushButton(QStringLiteral("HTML"), this), "cmdHTML");
     cmdEXPORT_ = Named(new QPushButton(QStringLiteral("Export"), this), "cmdEXPORT");
     cmdOK_ = OkButton("cmdOK", this);
@@ -120,63 +69,87 @@ void frmWrestler::Build() {
         button->setAutoDefault(false);
     }
 
-    cmbAlign_->addItems(
-        {QStringLiteral("Face"), QStringLiteral("Heel"), QStringLiteral("Neutral")});
-    cmbManager_->addItem(QStringLiteral("None"));
-    cmbType_->addItems({QStringLiteral("Knockout"), QStringLiteral("Pin"),
-                        QStringLiteral("Submission"), QStringLiteral("Top-Rope")});
-    txtMoveList_->setEnabled(false);
-    // A grey box, as the old form had it: light grey on a light palette, a
-    // dark grey on a dark one, the text readable on either.
-    QPalette grey = txtMoveList_->palette();
+    auto* align = form_.Of<QComboBox>(&WrestlerRecord::Align);
+    align->addItems({QStringLiteral("Face"), QStringLiteral("Heel"), QStringLiteral("Neutral")});
+    form_.Of<QComboBox>(&WrestlerRecord::Manager)->addItem(QStringLiteral("None"));
+    form_.Of<QComboBox>(&WrestlerRecord::Type)
+        ->addItems({QStringLiteral("Knockout"), QStringLiteral("Pin"), QStringLiteral("Submission"),
+                    QStringLiteral("Top-Rope")});
+    // The singles titles and "None", a view of the document's titles.
+    auto* title = form_.Of<QComboBox>(&WrestlerRecord::Title);
+    title->setModel(new TitleChoices(model_, title));
+    KeepTextAsRowsGo(title);
+
+    // The move list's style: a grey box the user cannot type into, light
+    // grey on a light palette, a dark grey on a dark one.
+    QWidget* moveList = form_.Of(&WrestlerRecord::MoveList);
+    moveList->setEnabled(false);
+    QPalette grey = moveList->palette();
     const bool dark = IsDark(grey);
     grey.setColor(QPalette::Disabled, QPalette::Base,
                   dark ? QColor(0x50, 0x50, 0x50) : QColor(0xC0, 0xC0, 0xC0));
     grey.setColor(QPalette::Disabled, QPalette::Text, dark ? QColor(Qt::white) : QColor(Qt::black));
-    txtMoveList_->setPalette(grey);
-    Label14_->setTextFormat(Qt::PlainText);
-    Label14_->hide();
-
-    // Each label names its control, for screen readers too.
-    auto row = [](QGridLayout* grid, const QString& label, QWidget* field,
-                  QWidget* named = nullptr) {
-        const int r = grid->rowCount();
-        auto* caption = new QLabel(label, field->parentWidget());
-        caption->setBuddy(named ? named : field);
-        grid->addWidget(caption, r, 0);
-        grid->addWidget(field, r, 1);
-    };
-    auto* personalGrid = new QGridLayout(personal);
-    row(personalGrid, QStringLiteral("Name"), txtName_);
-    row(personalGrid, QStringLiteral("Hometown"), txtTown_);
-    row(personalGrid, QStringLiteral("Alignment"), cmbAlign_);
-    row(personalGrid, QStringLiteral("Intro"), txtIntro_);
-    row(personalGrid, QStringLiteral("Manager"), cmbManager_);
-    auto* moveList = new QWidget(personal);
-    auto* moveListRow = new QHBoxLayout(moveList);
-    moveListRow->setContentsMargins(0, 0, 0, 0);
-    moveListRow->addWidget(txtMoveList_, 1);
-    moveListRow->addWidget(cmdBrowse_);
-    moveListRow->addWidget(Label14_);
-    row(personalGrid, QStringLiteral("Move List"), moveList, txtMoveList_);
-    row(personalGrid, QStringLiteral("Title"), cmbTitle_);
-    row(personalGrid, QStringLiteral("Finisher"), txtFinisher_);
-    row(personalGrid, QStringLiteral("Move Type"), cmbType_);
-
+    moveList->setPalette(grey);
     // Its label stands outside the row it shares with Browse, where a
     // screen reader would not look for it.
-    txtMoveList_->setAccessibleName(QStringLiteral("Move List"));
-    Strength_Scroll_->setAccessibleName(QStringLiteral("Strength"));
-    Charisma_Scroll_->setAccessibleName(QStringLiteral("Charisma"));
-    (new QVBoxLayout(Frame3_))->addWidget(Strength_Scroll_);
-    (new QVBoxLayout(Frame4_))->addWidget(Charisma_Scroll_);
+    moveList->setAccessibleName(QString::fromLatin1(form_.Field(&WrestlerRecord::MoveList).label));
+
+    // The fields in the order the form shows them: the list's, but for
+    // the bars, which stand between the weight and the wins.
+    std::vector<const FieldDef<WrestlerRecord>*> shown;
+    for (const FieldDef<WrestlerRecord>& field : kWrestlerFields) {
+        if (field.kind != FieldControl::Value && field.kind != FieldControl::Scale) {
+            shown.push_back(&field);
+        }
+    }
+    const auto wins = std::find(shown.begin(), shown.end(), &form_.Field(&WrestlerRecord::Wins));
+    shown.insert(
+        wins, {&form_.Field(&WrestlerRecord::Strength), &form_.Field(&WrestlerRecord::Charisma)});
+
+    // Each field's row: its label, which names it for screen readers too,
+    // and its control; the fields from Name to Type in the personal frame,
+    // the rest in the stats frame.
+    auto* personalGrid = new QGridLayout(personal);
     auto* statsGrid = new QGridLayout(stats);
-    row(statsGrid, QStringLiteral("Height"), txtHeight_);
-    row(statsGrid, QStringLiteral("Weight"), txtWeight_);
-    statsGrid->addWidget(Frame3_, statsGrid->rowCount(), 0, 1, 2);
-    statsGrid->addWidget(Frame4_, statsGrid->rowCount(), 0, 1, 2);
-    row(statsGrid, QStringLiteral("Wins"), txtWins_);
-    row(statsGrid, QStringLiteral("Losses"), txtLosses_);
+    bool inPersonal = true;
+    QList<QWidget*> order;  // the order of Tab
+    for (const FieldDef<WrestlerRecord>* field : shown) {
+        QWidget* control = form_.Of(field->member);
+        QGridLayout* grid = inPersonal ? personalGrid : statsGrid;
+        QWidget* frame = inPersonal ? personal : stats;
+        inPersonal = inPersonal && field->member != &WrestlerRecord::Type;
+        const int row = grid->rowCount();
+        if (field->kind == FieldControl::Scale) {
+            QGroupBox* scaleFrame = field->member == &WrestlerRecord::Strength ? Frame3_ : Frame4_;
+            control->setParent(scaleFrame);
+            (new QVBoxLayout(scaleFrame))->addWidget(control);
+            grid->addWidget(scaleFrame, row, 0, 1, 2);
+            connect(static_cast<QScrollBar*>(control), &QScrollBar::valueChanged, this,
+                    &frmWrestler::ShowScales);
+            order << control;
+            continue;
+        }
+        control->setParent(frame);
+        auto* label = new QLabel(QString::fromLatin1(field->label), frame);
+        label->setBuddy(control);
+        grid->addWidget(label, row, 0);
+        if (field->member == &WrestlerRecord::MoveList) {
+            auto* moveRow = new QWidget(frame);
+            auto* moveLayout = new QHBoxLayout(moveRow);
+            moveLayout->setContentsMargins(0, 0, 0, 0);
+            control->setParent(moveRow);
+            cmdBrowse_->setParent(moveRow);
+            Label14_->setParent(moveRow);
+            moveLayout->addWidget(control, 1);
+            moveLayout->addWidget(cmdBrowse_);
+            moveLayout->addWidget(Label14_);
+            grid->addWidget(moveRow, row, 1);
+            order << cmdBrowse_;  // the move list box itself takes no focus
+        } else {
+            grid->addWidget(control, row, 1);
+            order << control;
+        }
+    }
 
     auto* frames = new QHBoxLayout;
     frames->addWidget(personal, 3);
@@ -192,141 +165,53 @@ void frmWrestler::Build() {
     layout->addLayout(frames);
     AddBelowBody(this, buttons);  // in view however the rest scrolls
 
-    auto caption = [](QGroupBox* frame, const QString& what) {
-        return [frame, what](int position) {
-            frame->setTitle(QStringLiteral("%1 (%2)").arg(what).arg(position));
-        };
-    };
-    connect(Strength_Scroll_, &QScrollBar::valueChanged, this,
-            caption(Frame3_, QStringLiteral("Strength")));
-    connect(Charisma_Scroll_, &QScrollBar::valueChanged, this,
-            caption(Frame4_, QStringLiteral("Charisma")));
-
-    for (QLineEdit* edit :
-         {txtName_, txtTown_, txtIntro_, txtHeight_, txtWeight_, txtWins_, txtLosses_}) {
-        SelectAllOnFocus(edit);
+    for (auto member : {&WrestlerRecord::Name, &WrestlerRecord::Town, &WrestlerRecord::Intro,
+                        &WrestlerRecord::Height, &WrestlerRecord::Weight, &WrestlerRecord::Wins,
+                        &WrestlerRecord::Losses}) {
+        SelectAllOnFocus(form_.Of<QLineEdit>(member));
     }
-    KeepCaretOnFocus(txtFinisher_);
+    KeepCaretOnFocus(form_.Of<QLineEdit>(&WrestlerRecord::Finisher));
     // Tab goes through the controls in the order of the form.
-    const QList<QWidget*> order = {txtName_,         txtTown_,   cmbAlign_,  txtIntro_,
-                                   cmbManager_,      cmdBrowse_, cmbTitle_,  txtFinisher_,
-                                   cmbType_,         txtHeight_, txtWeight_, Strength_Scroll_,
-                                   Charisma_Scroll_, txtWins_,   txtLosses_, cmdHTML_,
-                                   cmdEXPORT_,       cmdOK_,     cmdCancel_};
+    order << cmdHTML_ << cmdEXPORT_ << cmdOK_ << cmdCancel_;
     for (qsizetype i = 0; i + 1 < order.size(); ++i) {
         setTabOrder(order[i], order[i + 1]);
     }
 }
 
-void frmWrestler::FillTitles() {
-    // The singles titles and "None", in the order of every sorted list.
-    const std::string none = NameSortKey("None");
-    const auto& sorted = model_.SortedTitles();
-    QStringList entries;
-    bool noneIn = false;
-    for (size_t i = 0; i < sorted.Positions().size(); ++i) {
-        const std::uint32_t p = sorted.Positions()[i];
-        const TitleRecord& title = model_.doc().Titles()[p];
-        if (title.Singles != "True") {
-            continue;
-        }
-        if (!noneIn && none < sorted.KeyAt(p)) {
-            entries << QStringLiteral("None");
-            noneIn = true;
-        }
-        entries << sorted.Names()[static_cast<qsizetype>(i)];
+void frmWrestler::ShowScales() {
+    for (auto [frame, member] : {std::pair{Frame3_, &WrestlerRecord::Strength},
+                                 std::pair{Frame4_, &WrestlerRecord::Charisma}}) {
+        frame->setTitle(QStringLiteral("%1 (%2)")
+                            .arg(QString::fromLatin1(form_.Field(member).label))
+                            .arg(form_.Of<QScrollBar>(member)->value()));
     }
-    if (!noneIn) {
-        entries << QStringLiteral("None");
-    }
-    cmbTitle_->addItems(entries);
 }
 
-void frmWrestler::Put(const WrestlerRecord& w) {
-    const TextCodec& codec = services_.codec;
-    txtName_->setText(codec.ToDisplay(w.Name));
-    txtTown_->setText(codec.ToDisplay(w.Town));
-    cmbAlign_->setCurrentText(codec.ToDisplay(w.Align));
-    txtIntro_->setText(codec.ToDisplay(w.Intro));
-    cmbManager_->setCurrentText(codec.ToDisplay(w.Manager));
-    txtMoveList_->setText(codec.ToDisplay(w.MoveList));
-    Label14_->setText(codec.ToDisplay(w.MoveListPath));
-    cmbTitle_->setCurrentText(codec.ToDisplay(w.Title));
-    txtFinisher_->setText(codec.ToDisplay(w.Finisher));
-    cmbType_->setCurrentText(codec.ToDisplay(w.Type));
-    txtHeight_->setText(codec.ToDisplay(w.Height));
-    txtWeight_->setText(codec.ToDisplay(w.Weight));
-    txtWins_->setText(codec.ToDisplay(w.Wins));
-    txtLosses_->setText(codec.ToDisplay(w.Losses));
-    Strength_Scroll_->setValue(BarPosition(w.Strength));
-    Charisma_Scroll_->setValue(BarPosition(w.Charisma));
-    // The captions follow the bars, also where the value did not change.
-    Frame3_->setTitle(QStringLiteral("Strength (%1)").arg(Strength_Scroll_->value()));
-    Frame4_->setTitle(QStringLiteral("Charisma (%1)").arg(Charisma_Scroll_->value()));
-}
-
-QStringList frmWrestler::Shown() const {
-    return {txtName_->text(),
-            txtTown_->text(),
-            cmbAlign_->currentText(),
-            txtIntro_->text(),
-            cmbManager_->currentText(),
-            txtMoveList_->text(),
-            Label14_->text(),
-            cmbTitle_->currentText(),
-            txtFinisher_->text(),
-            cmbType_->currentText(),
-            txtHeight_->text(),
-            txtWeight_->text(),
-            txtWins_->text(),
-            txtLosses_->text(),
-            QString::number(Strength_Scroll_->value()),
-            QString::number(Charisma_Scroll_->value())};
-}
-
-bool frmWrestler::HasUnstoredChanges() const {
-    return Shown() != shownAtLoad_;
-}
-
-QString frmWrestler::UnstoredWhere() const {
-    return QStringLiteral("the wrestler editor");
-}
-
-bool frmWrestler::StoreChanges() {
-    return Ok();
-}
-
-bool frmWrestler::Ok() {
-    std::optional<WrestlerRecord> edited =
-        EditedRecord(opened_, shownAtLoad_, Shown(), kLabels, services_, this);
+std::optional<Status> frmWrestler::Store() {
+    std::optional<WrestlerRecord> edited = form_.Edited(opened_, ShownAtLoad(), services_, this);
     if (!edited) {
-        return false;
+        return std::nullopt;
     }
-    for (auto [field, label] :
+    for (auto [member, label] :
          {std::pair{&WrestlerRecord::Wins, "Wins"}, std::pair{&WrestlerRecord::Losses, "Losses"}}) {
         int count = 0;
-        if ((*edited).*field != opened_.*field && !ParseCount((*edited).*field, count)) {
+        if ((*edited).*member != opened_.*member && !ParseCount((*edited).*member, count)) {
             TellProblem(services_.messages, this,
                         QStringLiteral("%1 must be a whole number from 0 to %2.")
                             .arg(QString::fromLatin1(label))
                             .arg(kMaxCount));
-            return false;
+            return std::nullopt;
         }
     }
-    RecordId added = 0;
-    Status status = record_ ? model_.UpdateWrestler(*record_, opened_, *edited)
-                            : model_.AddWrestler(*edited, &added);
-    if (!status.ok()) {
-        TellProblem(
-            services_.messages, this,
-            QStringLiteral("The wrestler was not stored: %1.").arg(FromReason(status.reason())));
-        return false;
+    if (record_) {
+        return model_.UpdateWrestler(*record_, opened_, *edited);
     }
-    if (!record_) {
+    RecordId added{};
+    Status status = model_.AddWrestler(*edited, &added);
+    if (status.ok()) {
         record_ = added;
     }
-    accept();
-    return true;
+    return status;
 }
 
 void frmWrestler::Browse() {
@@ -338,19 +223,19 @@ void frmWrestler::Browse() {
     if (!chosen) {
         return;
     }
-    const QString shown = ExcerptOf(FromNativePath(*chosen));
     MoveList list;
     MoveListResult read = ReadMoveList(*chosen, list);
     if (!read.ok()) {
         TellProblem(services_.messages, this,
                     QStringLiteral("The move list %1 cannot be read: %2.")
-                        .arg(shown, FromReason(read.reason)));
+                        .arg(ExcerptOf(FromNativePath(*chosen)), FromReason(read.reason)));
         return;
     }
     // A list with only its style is a list all the same, to be filled
     // later; a match says so if it is still empty then.
-    txtMoveList_->setText(services_.codec.ToDisplay(list.style));
-    Label14_->setText(services_.codec.ToDisplay(StoredMoveListPath(*chosen)));
+    form_.Of<QLineEdit>(&WrestlerRecord::MoveList)->setText(services_.codec.ToDisplay(list.style));
+    form_.SetValue(&WrestlerRecord::MoveListPath,
+                   services_.codec.ToDisplay(StoredMoveListPath(*chosen)));
 }
 
 }  // namespace tarrowby

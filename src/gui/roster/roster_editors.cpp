@@ -1,7 +1,5 @@
 #include "gui/roster/roster_editors.h"
 
-#include <functional>
-
 #include "gui/platform/window_helpers.h"
 #include "gui/roster/frm_titles.h"
 #include "gui/roster/frm_wrestler.h"
@@ -34,26 +32,21 @@ void RosterEditors::OpenFromSession() {
     if (session_.EditMode == "edit") {
         editing_ = wrestler ? session_.WrestlerEditIndex : session_.TitleEditIndex;
     }
-    QDialog* editor = nullptr;
-    std::function<std::optional<RecordId>()> record;
+    RecordEditor* editor = nullptr;
     if (wrestler) {
-        auto* w = new frmWrestler(model_, services_, editing_, owner_);
-        record = [w] { return w->Record(); };
-        editor = w;
+        editor = new frmWrestler(model_, services_, editing_, owner_);
     } else {
-        auto* t = new frmTitles(model_, services_, editing_, owner_);
-        record = [t] { return t->Record(); };
-        editor = t;
+        editor = new frmTitles(model_, services_, editing_, owner_);
     }
     // Every way out ends here: Ok, Cancel, Esc and the close box.
-    connect(editor, &QDialog::finished, this, [this, editor, record, wrestler](int result) {
+    connect(editor, &QDialog::finished, this, [this, editor, wrestler](int result) {
         if (result == QDialog::Accepted) {
             (wrestler ? session_.WrestlerEditIndex : session_.TitleEditIndex).reset();
         }
         if (editor_ == editor) {
             editor_ = nullptr;
         }
-        emit editorClosed(wrestler ? RecordKind::Wrestler : RecordKind::Title, record());
+        emit editorClosed(wrestler ? RecordKind::Wrestler : RecordKind::Title, editor->Record());
     });
     editor_ = editor;
     BringForward(editor);

@@ -1,6 +1,9 @@
-#include "gui/roster/record_form.h"
+#include "gui/roster/record_editor.h"
 
 #include <QPushButton>
+
+#include "core/document/field_io.h"
+#include "gui/roster/field_form.h"
 
 namespace tarrowby {
 
@@ -48,6 +51,52 @@ std::optional<std::string> StorableField(const QString& text, const QString& lab
                         .arg(label, UnstorableCharacter(services.codec, text)));
     }
     return stored;
+}
+
+int ScalePosition(const std::string& stored) {
+    int value = 1;
+    if (!ParseCount(stored, value)) {
+        return 1;
+    }
+    return value < 1 ? 1 : (value > 10 ? 10 : value);
+}
+
+bool CheckedValue(const std::string& stored) {
+    int value = 0;
+    return ParseCount(stored, value) && value == 1;
+}
+
+RecordEditor::RecordEditor(DocumentModel& model, Services& services, std::optional<RecordId> record,
+                           const QString& what, const QString& where, QWidget* parent)
+    : QDialog(parent, EditorFlags()),
+      model_(model),
+      services_(services),
+      record_(record),
+      what_(what),
+      where_(where) {
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void RecordEditor::Finish(QPushButton* ok, QPushButton* cancel) {
+    connect(ok, &QPushButton::clicked, this, &RecordEditor::Ok);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    CloseWhenReplaced(this, model_);
+    shownAtLoad_ = Shown();
+}
+
+bool RecordEditor::Ok() {
+    const std::optional<Status> status = Store();
+    if (!status) {
+        return false;  // refused, and the user told why
+    }
+    if (!status->ok()) {
+        TellProblem(
+            services_.messages, this,
+            QStringLiteral("The %1 was not stored: %2.").arg(what_, FromReason(status->reason())));
+        return false;
+    }
+    accept();
+    return true;
 }
 
 }  // namespace tarrowby
