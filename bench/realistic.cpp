@@ -62,18 +62,16 @@ std::string Number(std::mt19937& random, int below) {
 
 FederationDocument RealisticFederation(int count, unsigned seed) {
     std::mt19937 random(seed);
-    FederationTables tables;
+    std::vector<WrestlerRecord> wrestlers(static_cast<size_t>(count));
+    std::vector<TitleRecord> titles(static_cast<size_t>(count));
     FederationRecord fed;
     fed.Name = "Pacific Coast Championship Wrestling";
     fed.Initials = "PCCW";
     fed.Owner = "Jim Harrington";
     fed.Webpage = "http://www.pccw-wrestling.example/roster";
     fed.Headers = "1";
-    tables.feds.push_back(fed);
-    tables.wrestlers.resize(static_cast<size_t>(count));
-    tables.titles.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        WrestlerRecord& w = tables.wrestlers[static_cast<size_t>(i)];
+        WrestlerRecord& w = wrestlers[static_cast<size_t>(i)];
         w.Name = std::string(Pick(random, kFirst)) + " " + Pick(random, kLast);
         if (random() % 2) {
             w.Name += " " + Number(random, 100);
@@ -93,12 +91,15 @@ FederationDocument RealisticFederation(int count, unsigned seed) {
         w.Losses = Number(random, 300);
         w.Strength = std::to_string(1 + random() % 10);
         w.Charisma = std::to_string(1 + random() % 10);
-        TitleRecord& t = tables.titles[static_cast<size_t>(i)];
+        TitleRecord& t = titles[static_cast<size_t>(i)];
         t.Title = std::string(Pick(random, kTitleKinds)) + " " + Number(random, 1000);
         t.Singles = random() % 2 ? "True" : "False";
         t.Team = t.Singles == "True" ? "False" : "True";
     }
     FederationDocument doc;
+    FederationTables tables{RecordTable<FederationRecord>({fed}),
+                            RecordTable<WrestlerRecord>(wrestlers),
+                            RecordTable<TitleRecord>(titles)};
     if (!doc.ReplaceTables(std::move(tables)).ok()) {
         throw std::runtime_error("too many records");
     }

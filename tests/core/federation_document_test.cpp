@@ -14,6 +14,11 @@ WrestlerRecord Named(const std::string& name, const std::string& town = "Unknown
     return w;
 }
 
+FederationTables Tables(const std::vector<FederationRecord>& feds,
+                        const std::vector<WrestlerRecord>& wrestlers) {
+    return {RecordTable<FederationRecord>(feds), RecordTable<WrestlerRecord>(wrestlers), {}};
+}
+
 std::vector<std::string> Names(const FederationDocument& doc) {
     std::vector<std::string> names;
     for (const WrestlerRecord& w : doc.Wrestlers()) {
@@ -107,7 +112,7 @@ TEST(FederationDocument, ARecordKeepsItsIdentityWhileOthersComeAndGo) {
     // Replacing or resetting the tables gives every record a new identity,
     // so one kept from before finds nothing.
     std::vector<WrestlerRecord> loaded(2);
-    ASSERT_TRUE(doc.ReplaceTables({{FederationRecord{}}, loaded, {}}).ok());
+    ASSERT_TRUE(doc.ReplaceTables(Tables({FederationRecord{}}, loaded)).ok());
     EXPECT_EQ(doc.FindWrestler(cy), std::nullopt);
     const RecordId loadedFirst = doc.WrestlerId(1);
     doc.ResetDocument();
@@ -208,14 +213,14 @@ TEST(FederationDocument, PositionsOutsideATableAreRefused) {
 TEST(FederationDocument, AddingPastTheLimitIsRefusedNotWrapped) {
     FederationDocument doc;
     std::vector<WrestlerRecord> full(kMaxCount);
-    ASSERT_TRUE(doc.ReplaceTables({{FederationRecord{}}, full, {}}).ok());
+    ASSERT_TRUE(doc.ReplaceTables(Tables({FederationRecord{}}, full)).ok());
     Status status = doc.AddWrestler(Named("One Too Many"));
     EXPECT_FALSE(status.ok());
     EXPECT_NE(status.reason().find("32767"), std::string::npos) << status.reason();
     EXPECT_EQ(doc.WrestlerCount(), kMaxCount);
 
     full.emplace_back();
-    EXPECT_FALSE(doc.ReplaceTables({{}, full, {}}).ok());
+    EXPECT_FALSE(doc.ReplaceTables(Tables({}, full)).ok());
     EXPECT_EQ(doc.FedCount(), 1);
     EXPECT_EQ(doc.WrestlerCount(), kMaxCount);
 }

@@ -9,13 +9,19 @@ namespace {
 
 using ::tarrowby::testing::TempDir;
 
+// Every item the reader gives; a reader started where this one had got to
+// reads on the same, as a record read from a file reads its fields again.
 std::vector<std::string> AllItems(const std::string& bytes) {
-    FieldReader reader;
-    reader.OpenBuffer(bytes);
+    FieldReader reader(bytes);
     std::vector<std::string> items;
     std::string_view item;
     while (!reader.AtEnd()) {
+        FieldReader again(bytes, reader.Offset());
+        std::string_view same;
         EXPECT_EQ(reader.ReadItem(item), FieldError::None);
+        EXPECT_EQ(again.ReadItem(same), FieldError::None);
+        EXPECT_EQ(same.data(), item.data());
+        EXPECT_EQ(same.size(), item.size());
         items.emplace_back(item);
     }
     EXPECT_EQ(reader.ReadItem(item), FieldError::InputPastEnd);
@@ -50,6 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"BlankLineIsAnEmptyItem", "a\r\n\r\nb\r\n", {"a", "", "b"}},
         ReadCase{"JunkAfterClosingQuoteIsDropped", "\"a\"xyz,\"b\"\r\n", {"a", "b"}},
         ReadCase{"QuoteInsideUnquotedItemIsKept", "ab\"c,d\r\n", {"ab\"c", "d"}},
+        ReadCase{"UnquotedAfterJunkWithQuotes", "\"a\"x\"y,b\"\r\n", {"a", "b\""}},
+        ReadCase{"SpacesBeforeAQuotedItem", "  \"a\",  b\r\n", {"a", "b"}},
+        ReadCase{"QuotedItemHoldingALineBreak", "\"a\r\nb\",c", {"a\r\nb", "c"}},
         ReadCase{"RecordWrappedOverTwoLines", "\"a\"\r\n\"b\"\r\n", {"a", "b"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -63,8 +72,7 @@ TEST(FieldReader, AnItemTheFileEndsBeforeOrInsideIsMissing) {
         {"\"a\",", FieldError::InputPastEnd},
     };
     for (const auto& [bytes, error] : cases) {
-        FieldReader reader;
-        reader.OpenBuffer(bytes);
+        FieldReader reader(bytes);
         std::string_view item;
         ASSERT_EQ(reader.ReadItem(item), FieldError::None) << bytes;
         EXPECT_EQ(item, "a");
@@ -73,8 +81,7 @@ TEST(FieldReader, AnItemTheFileEndsBeforeOrInsideIsMissing) {
 }
 
 TEST(FieldReader, EndOfFileOnlyAfterTheLastLineEnd) {
-    FieldReader reader;
-    reader.OpenBuffer("\"a\",\"b\"\r\n");
+    FieldReader reader("\"a\",\"b\"\r\n");
     std::string_view item;
     EXPECT_FALSE(reader.AtEnd());
     ASSERT_EQ(reader.ReadItem(item), FieldError::None);
@@ -82,17 +89,6 @@ TEST(FieldReader, EndOfFileOnlyAfterTheLastLineEnd) {
     ASSERT_EQ(reader.ReadItem(item), FieldError::None);
     EXPECT_EQ(item, "b");
     EXPECT_TRUE(reader.AtEnd());
-    EXPECT_EQ(reader.ReadItem(item), FieldError::InputPastEnd);
-}
-
-TEST(FieldReader, OpenTellsMissingFilesFromUnreadableOnes) {
-    TempDir dir;
-    FieldReader reader;
-    std::string reason;
-    EXPECT_EQ(reader.Open(dir.File("missing.tbf"), &reason), FieldError::FileNotFound);
-    EXPECT_FALSE(reason.empty());
-    EXPECT_EQ(reader.Open(dir.path(), &reason), FieldError::CannotOpen);
-    std::string_view item;
     EXPECT_EQ(reader.ReadItem(item), FieldError::InputPastEnd);
 }
 

@@ -59,8 +59,8 @@ std::vector<std::string> ItemsOfLine(const std::string& bytes, int line) {
     for (int l = 1; l < line; ++l) {
         start = bytes.find("\r\n", start) + 2;
     }
-    FieldReader reader;
-    reader.OpenBuffer(bytes.substr(start, bytes.find("\r\n", start) - start));
+    const std::string text = bytes.substr(start, bytes.find("\r\n", start) - start);
+    FieldReader reader(text);
     std::vector<std::string> items;
     std::string_view item;
     while (!reader.AtEnd() && reader.ReadItem(item) == FieldError::None) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
+
 namespace tarrowby {
 namespace {
 
@@ -48,6 +52,60 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"EightBitLetters", {"\x9Asa", "\x8Ara", "Sz"}, {"\x8Ara", "\x9Asa", "Sz"}},
         OrderCase{"PrefixFirst", {"Bobby", "Bob", ""}, {"", "Bob", "Bobby"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Comparing two names and comparing their keys always agree, so a place
+// found by comparing names is where a sort by keys puts the name.
+TEST_P(NameOrdering, ComparingNamesAgreesWithTheirKeys) {
+    const auto sign = [](int n) { return (n > 0) - (n < 0); };
+    for (const std::string& a : GetParam().given) {
+        for (const std::string& b : GetParam().given) {
+            EXPECT_EQ(sign(NameCompare(a, b)), sign(NameSortKey(a).compare(NameSortKey(b))))
+                << a << " against " << b;
+        }
+    }
+}
+
+// The order by the collator's own keys, equal names in the order given.
+std::vector<std::uint32_t> ByCollatorKeys(const std::vector<std::string>& names) {
+    std::vector<std::string> keys;
+    for (const std::string& name : names) {
+        keys.push_back(NameSortKey(name));
+    }
+    std::vector<std::uint32_t> order(names.size());
+    std::iota(order.begin(), order.end(), std::uint32_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::uint32_t x, std::uint32_t y) { return keys[x] < keys[y]; });
+    return order;
+}
+
+// Lists of plain (ASCII) names are ordered by cheaper keys of their own;
+// they must order exactly as the collator's keys do, ties included: every
+// string of one and two ASCII characters (controls, spaces, punctuation,
+// symbols, digits, letters in both cases), and longer names mixing them.
+TEST(NameOrder, PlainNamesOrderAsTheCollatorOrdersThem) {
+    std::vector<std::string> names;
+    for (int a = 0; a < 128; ++a) {
+        names.push_back(std::string(1, static_cast<char>(a)));
+        for (int b = 0; b < 128; ++b) {
+            names.push_back({static_cast<char>(a), static_cast<char>(b)});
+        }
+    }
+    std::vector<std::string_view> views(names.begin(), names.end());
+    EXPECT_EQ(NameOrder(views), ByCollatorKeys(names));
+
+    std::mt19937 random(11);
+    const std::string alphabet = "aAbBoOzZ09 -'.,$+<^_~\t";
+    names.clear();
+    for (int i = 0; i < 5000; ++i) {
+        std::string name;
+        for (unsigned k = random() % 12; k > 0; --k) {
+            name += alphabet[random() % alphabet.size()];
+        }
+        names.push_back(name);
+    }
+    views.assign(names.begin(), names.end());
+    EXPECT_EQ(NameOrder(views), ByCollatorKeys(names));
+}
 
 TEST(NameSortKey, LongNamesAndEveryByteHaveKeys) {
     const std::string longName(5000, 'b');

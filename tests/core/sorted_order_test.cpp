@@ -23,16 +23,17 @@ TEST(SortedOrder, FollowsTheTableAsAFreshSortWould) {
     const std::vector<std::string> names = {"Zed",  "abe", "Abe", "bob",      "Twin",
                                             "twin", "",    "Al",  "\xC9mile", "Al-Bundy"};
     std::vector<std::string> table;
-    SortedOrder kept;
-    kept.Reset(table);
+    const auto nameAt = [&](size_t p) { return std::string_view(table[p]); };
+    SortedOrder kept(nameAt);
+    kept.Reset(table.size());
     for (int step = 0; step < 400; ++step) {
         const unsigned action = random() % 3;
         if (action == 0 || table.size() < 2) {
-            table.push_back(names[random() % names.size()]);
-            const size_t p = table.size() - 1;
-            std::string key = NameSortKey(table.back());
-            const size_t place = kept.PlaceFor(key, p);
-            kept.Append(std::move(key), place);
+            const std::string name = names[random() % names.size()];
+            const size_t p = table.size();
+            const size_t place = kept.PlaceFor(name, p);
+            table.push_back(name);
+            kept.Append(place);
             EXPECT_EQ(kept.Positions()[place], p);
         } else if (action == 1) {
             const size_t p = random() % table.size();
@@ -40,14 +41,16 @@ TEST(SortedOrder, FollowsTheTableAsAFreshSortWould) {
             kept.Remove(p);
         } else {
             const size_t p = random() % table.size();
-            table[p] = names[random() % names.size()];
-            const std::string key = NameSortKey(table[p]);
-            const size_t expected = kept.PlaceAfterRename(p, key);
-            EXPECT_EQ(kept.Rename(p, key), expected);
+            // The place is asked before the table changes, as the document
+            // model asks it, and the move made after.
+            const std::string name = names[random() % names.size()];
+            const size_t expected = kept.PlaceAfterRename(p, name);
+            table[p] = name;
+            EXPECT_EQ(kept.Rename(p, name), expected);
             EXPECT_EQ(kept.Positions()[expected], p);
         }
-        SortedOrder fresh;
-        fresh.Reset(table);
+        SortedOrder fresh(nameAt);
+        fresh.Reset(table.size());
         ASSERT_EQ(InOrder(kept, table), InOrder(fresh, table)) << "step " << step;
         for (size_t p = 0; p < table.size(); ++p) {
             ASSERT_EQ(kept.Positions()[kept.PlaceOf(p)], p);

@@ -628,7 +628,7 @@ class Session {
                 names.push_back(wrestlers ? doc.Field(p, &WrestlerRecord::Name)
                                           : doc.Field(p, &TitleRecord::Title));
             }
-            const std::vector<size_t> fresh = NameOrder(names);
+            const std::vector<std::uint32_t> fresh = NameOrder(names);
             if (!std::equal(fresh.begin(), fresh.end(), sorted.begin(), sorted.end())) {
                 return "the kept order is not the order a fresh sort gives";
             }

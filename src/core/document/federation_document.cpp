@@ -6,12 +6,12 @@
 namespace tarrowby {
 namespace {
 
-template <class Table>
-auto& At(Table& table, Position p, const char* what) {
-    if (p < 1 || p > static_cast<Position>(table.size())) {
+// The row of position p in a table of `size` rows; throws outside 1..size.
+size_t RowOf(size_t size, Position p, const char* what) {
+    if (p < 1 || static_cast<size_t>(p) > size) {
         throw std::out_of_range(std::string("no ") + what + " at position " + std::to_string(p));
     }
-    return table[static_cast<size_t>(p - 1)];
+    return static_cast<size_t>(p - 1);
 }
 
 Status CheckRoom(size_t size, const char* what) {
@@ -22,11 +22,12 @@ Status CheckRoom(size_t size, const char* what) {
     return Status::Ok();
 }
 
-template <class Record, class Key>
-std::optional<Position> Find(const std::vector<Record>& table, Key key, std::string_view name) {
-    for (size_t i = 0; i < table.size(); ++i) {
-        if (table[i].*key == name) {
-            return static_cast<Position>(i + 1);
+// The first position whose first field (its name) is `name`.
+template <class Record>
+std::optional<Position> FindName(const RecordTable<Record>& table, std::string_view name) {
+    for (size_t row = 0; row < table.Size(); ++row) {
+        if (table.Field(row, 0) == name) {
+            return static_cast<Position>(row + 1);
         }
     }
     return std::nullopt;
@@ -41,11 +42,21 @@ std::optional<Position> FindId(const std::vector<RecordId>& ids, RecordId id) {
 }
 
 template <class Record>
-void RemoveAt(std::vector<Record>& table, std::vector<RecordId>& ids, Position p,
+std::vector<Record> AllOf(const RecordTable<Record>& table) {
+    std::vector<Record> records;
+    records.reserve(table.Size());
+    for (size_t row = 0; row < table.Size(); ++row) {
+        records.push_back(table.Get(row));
+    }
+    return records;
+}
+
+template <class Record>
+void RemoveAt(RecordTable<Record>& table, std::vector<RecordId>& ids, Position p,
               const char* what) {
-    At(table, p, what);  // checks the position
-    table.erase(table.begin() + (p - 1));
-    ids.erase(ids.begin() + (p - 1));
+    const size_t row = RowOf(table.Size(), p, what);
+    table.Remove(row);
+    ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(row));
 }
 
 }  // namespace
@@ -55,65 +66,48 @@ FederationDocument::FederationDocument() {
 }
 
 void FederationDocument::ResetDocument() {
-    feds_.assign(1, FederationRecord{});
-    wrestlers_.clear();
-    titles_.clear();
-    wrestlerIds_.clear();
-    titleIds_.clear();
+    feds_ = RecordTable<FederationRecord>({FederationRecord{}});
+    wrestlers_ = {};
+    titles_ = {};
+    wrestlerIds_ = {};
+    titleIds_ = {};
 }
 
 const FederationRecord FederationDocument::Fed(Position p) const {
-    return At(feds_, p, "federation");
+    return feds_.Get(RowOf(feds_.Size(), p, "federation"));
 }
 const WrestlerRecord FederationDocument::Wrestler(Position p) const {
-    return At(wrestlers_, p, "wrestler");
+    return wrestlers_.Get(RowOf(wrestlers_.Size(), p, "wrestler"));
 }
 const TitleRecord FederationDocument::Title(Position p) const {
-    return At(titles_, p, "title");
+    return titles_.Get(RowOf(titles_.Size(), p, "title"));
 }
 
-template <>
-int FederationDocument::Count<FederationRecord>() const {
-    return FedCount();
+std::vector<FederationRecord> FederationDocument::Feds() const {
+    return AllOf(feds_);
 }
-template <>
-int FederationDocument::Count<WrestlerRecord>() const {
-    return WrestlerCount();
+std::vector<WrestlerRecord> FederationDocument::Wrestlers() const {
+    return AllOf(wrestlers_);
 }
-template <>
-int FederationDocument::Count<TitleRecord>() const {
-    return TitleCount();
-}
-
-template <>
-std::string_view FederationDocument::Field(Position p,
-                                           std::string FederationRecord::*member) const {
-    return At(feds_, p, "federation").*member;
-}
-template <>
-std::string_view FederationDocument::Field(Position p, std::string WrestlerRecord::*member) const {
-    return At(wrestlers_, p, "wrestler").*member;
-}
-template <>
-std::string_view FederationDocument::Field(Position p, std::string TitleRecord::*member) const {
-    return At(titles_, p, "title").*member;
+std::vector<TitleRecord> FederationDocument::Titles() const {
+    return AllOf(titles_);
 }
 
 void FederationDocument::SetWrestler(Position p, WrestlerRecord record) {
-    At(wrestlers_, p, "wrestler") = std::move(record);
+    wrestlers_.Set(RowOf(wrestlers_.Size(), p, "wrestler"), record);
 }
 void FederationDocument::SetTitle(Position p, TitleRecord record) {
-    At(titles_, p, "title") = std::move(record);
+    titles_.Set(RowOf(titles_.Size(), p, "title"), record);
 }
 void FederationDocument::SetFed(Position p, FederationRecord record) {
-    At(feds_, p, "federation") = std::move(record);
+    feds_.Set(RowOf(feds_.Size(), p, "federation"), record);
 }
 
 RecordId FederationDocument::WrestlerId(Position p) const {
-    return At(wrestlerIds_, p, "wrestler");
+    return wrestlerIds_[RowOf(wrestlerIds_.size(), p, "wrestler")];
 }
 RecordId FederationDocument::TitleId(Position p) const {
-    return At(titleIds_, p, "title");
+    return titleIds_[RowOf(titleIds_.size(), p, "title")];
 }
 std::optional<Position> FederationDocument::FindWrestler(RecordId id) const {
     return FindId(wrestlerIds_, id);
@@ -123,35 +117,44 @@ std::optional<Position> FederationDocument::FindTitle(RecordId id) const {
 }
 
 std::optional<FederationRecord> FederationDocument::CurrentFed() const {
-    if (feds_.empty()) {
+    if (feds_.Size() == 0) {
         return std::nullopt;
     }
-    return feds_.back();
+    return feds_.Get(feds_.Size() - 1);
 }
 
 std::string FederationDocument::FederationCaption() const {
-    return feds_.empty() ? std::string() : feds_.back().Name + " (" + feds_.back().Initials + ")";
+    if (feds_.Size() == 0) {
+        return {};
+    }
+    const size_t last = feds_.Size() - 1;
+    std::string caption(feds_.Field(last, FieldIndex(&FederationRecord::Name)));
+    caption += " (";
+    caption += feds_.Field(last, FieldIndex(&FederationRecord::Initials));
+    caption += ")";
+    return caption;
 }
 
 std::optional<Position> FederationDocument::FindWrestlerByName(std::string_view name) const {
-    return Find(wrestlers_, &WrestlerRecord::Name, name);
+    return FindName(wrestlers_, name);
 }
 
 std::optional<Position> FederationDocument::FindTitleByName(std::string_view title) const {
-    return Find(titles_, &TitleRecord::Title, title);
+    return FindName(titles_, title);
 }
 
 Status FederationDocument::RoomForWrestler() const {
-    return CheckRoom(wrestlers_.size(), "wrestlers");
+    return CheckRoom(wrestlers_.Size(), "wrestlers");
 }
 Status FederationDocument::RoomForTitle() const {
-    return CheckRoom(titles_.size(), "titles");
+    return CheckRoom(titles_.Size(), "titles");
 }
 
 Status FederationDocument::AddWrestler(WrestlerRecord record) {
     Status room = RoomForWrestler();
     if (room.ok()) {
-        wrestlers_.push_back(std::move(record));
+        wrestlerIds_.reserve(wrestlerIds_.size() + 1);
+        wrestlers_.Append(record);
         wrestlerIds_.push_back(NextId());
     }
     return room;
@@ -159,15 +162,16 @@ Status FederationDocument::AddWrestler(WrestlerRecord record) {
 Status FederationDocument::AddTitle(TitleRecord record) {
     Status room = RoomForTitle();
     if (room.ok()) {
-        titles_.push_back(std::move(record));
+        titleIds_.reserve(titleIds_.size() + 1);
+        titles_.Append(record);
         titleIds_.push_back(NextId());
     }
     return room;
 }
 Status FederationDocument::AddFed(FederationRecord record) {
-    Status room = CheckRoom(feds_.size(), "federation records");
+    Status room = CheckRoom(feds_.Size(), "federation records");
     if (room.ok()) {
-        feds_.push_back(std::move(record));
+        feds_.Append(record);
     }
     return room;
 }
@@ -189,12 +193,12 @@ std::vector<RecordId> FederationDocument::FreshIds(size_t count) {
 
 Status FederationDocument::ReplaceTables(FederationTables tables) {
     const size_t limit = static_cast<size_t>(kMaxCount);
-    if (tables.feds.size() > limit || tables.wrestlers.size() > limit ||
-        tables.titles.size() > limit) {
+    if (tables.feds.Size() > limit || tables.wrestlers.Size() > limit ||
+        tables.titles.Size() > limit) {
         return Status::Error("a table holds more than " + std::to_string(kMaxCount) + " records");
     }
-    std::vector<RecordId> wrestlerIds = FreshIds(tables.wrestlers.size());
-    std::vector<RecordId> titleIds = FreshIds(tables.titles.size());
+    std::vector<RecordId> wrestlerIds = FreshIds(tables.wrestlers.Size());
+    std::vector<RecordId> titleIds = FreshIds(tables.titles.Size());
     // Nothing below can fail, so the document is never left half replaced.
     wrestlerIds_ = std::move(wrestlerIds);
     titleIds_ = std::move(titleIds);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/document/record_table.h"
 #include "core/document/records.h"
 #include "core/platform/status.h"
 
@@ -18,16 +20,18 @@ using Position = int;
 // The three tables of a federation file, as read before they replace a
 // document's.
 struct FederationTables {
-    std::vector<FederationRecord> feds;
-    std::vector<WrestlerRecord> wrestlers;
-    std::vector<TitleRecord> titles;
+    RecordTable<FederationRecord> feds;
+    RecordTable<WrestlerRecord> wrestlers;
+    RecordTable<TitleRecord> titles;
 };
 
 // The one federation of a run: its settings, wrestlers and titles. Counts
 // are the sizes of the tables, so they can never disagree with them. Every
 // wrestler and title also carries a RecordId, given when it enters the
 // document. Records are read as values and changed only through the
-// document, so how it holds them is its own affair.
+// document, so how it holds them is its own affair: a document read from a
+// file keeps the file's bytes and its records refer into them (see
+// RecordTable).
 //
 // Whether the document changed since it was opened, and the file it came
 // from, are not kept here: the document model keeps them, and only it.
@@ -39,9 +43,9 @@ class FederationDocument {
     // wrestlers, no titles.
     void ResetDocument();
 
-    int FedCount() const { return static_cast<int>(feds_.size()); }
-    int WrestlerCount() const { return static_cast<int>(wrestlers_.size()); }
-    int TitleCount() const { return static_cast<int>(titles_.size()); }
+    int FedCount() const { return static_cast<int>(feds_.Size()); }
+    int WrestlerCount() const { return static_cast<int>(wrestlers_.Size()); }
+    int TitleCount() const { return static_cast<int>(titles_.Size()); }
 
     // The record at position p, a copy (const, so writing into it by
     // mistake does not compile: records change through the Set functions);
@@ -56,12 +60,20 @@ class FederationDocument {
     template <class Record>
     int Count() const;
     template <class Record>
-    std::string_view Field(Position p, std::string Record::*member) const;
+    std::string_view Field(Position p, std::string Record::*member) const {
+        return FieldAt<Record>(p, FieldIndex(member));
+    }
+    // The same by the field's index in the record's field list, and every
+    // field of the record at p at once.
+    template <class Record>
+    std::string_view FieldAt(Position p, size_t field) const;
+    template <class Record>
+    typename RecordTable<Record>::Values FieldsAt(Position p) const;
 
     // Every record, in table order (a copy, for tests and tools).
-    std::vector<FederationRecord> Feds() const { return feds_; }
-    std::vector<WrestlerRecord> Wrestlers() const { return wrestlers_; }
-    std::vector<TitleRecord> Titles() const { return titles_; }
+    std::vector<FederationRecord> Feds() const;
+    std::vector<WrestlerRecord> Wrestlers() const;
+    std::vector<TitleRecord> Titles() const;
 
     // The identity of the record at p (throws outside 1..count), and where
     // the record with an identity is now: nothing once it has gone.
@@ -109,25 +121,51 @@ class FederationDocument {
     RecordId NextId() { return RecordId{++lastId_}; }
     std::vector<RecordId> FreshIds(size_t count);
 
-    std::vector<FederationRecord> feds_;
-    std::vector<WrestlerRecord> wrestlers_;
-    std::vector<TitleRecord> titles_;
+    template <class Record>
+    const RecordTable<Record>& TableOf() const;
+
+    RecordTable<FederationRecord> feds_;
+    RecordTable<WrestlerRecord> wrestlers_;
+    RecordTable<TitleRecord> titles_;
     std::vector<RecordId> wrestlerIds_;
     std::vector<RecordId> titleIds_;
     unsigned long long lastId_ = 0;
 };
 
+template <class Record>
+typename RecordTable<Record>::Values FederationDocument::FieldsAt(Position p) const {
+    const RecordTable<Record>& table = TableOf<Record>();
+    if (p < 1 || static_cast<size_t>(p) > table.Size()) {
+        throw std::out_of_range("no record at position " + std::to_string(p));
+    }
+    return table.Fields(static_cast<size_t>(p - 1));
+}
+
 template <>
-int FederationDocument::Count<FederationRecord>() const;
+inline const RecordTable<FederationRecord>& FederationDocument::TableOf() const {
+    return feds_;
+}
 template <>
-int FederationDocument::Count<WrestlerRecord>() const;
+inline const RecordTable<WrestlerRecord>& FederationDocument::TableOf() const {
+    return wrestlers_;
+}
 template <>
-int FederationDocument::Count<TitleRecord>() const;
-template <>
-std::string_view FederationDocument::Field(Position p, std::string FederationRecord::*member) const;
-template <>
-std::string_view FederationDocument::Field(Position p, std::string WrestlerRecord::*member) const;
-template <>
-std::string_view FederationDocument::Field(Position p, std::string TitleRecord::*member) const;
+inline const RecordTable<TitleRecord>& FederationDocument::TableOf() const {
+    return titles_;
+}
+
+template <class Record>
+int FederationDocument::Count() const {
+    return static_cast<int>(TableOf<Record>().Size());
+}
+
+template <class Record>
+std::string_view FederationDocument::FieldAt(Position p, size_t field) const {
+    const RecordTable<Record>& table = TableOf<Record>();
+    if (p < 1 || static_cast<size_t>(p) > table.Size() || field >= table.kFields) {
+        throw std::out_of_range("no such field at position " + std::to_string(p));
+    }
+    return table.Field(static_cast<size_t>(p - 1), field);
+}
 
 }  // namespace tarrowby

@@ -13,56 +13,58 @@ namespace {
 
 constexpr const char* kNoMemory = "there is not enough memory to read it";
 
-template <class Record, size_t N>
-Status CheckNoQuotes(const FederationDocument& doc, const std::array<FieldDef<Record>, N>& fields,
-                     const char* block) {
+// Why the records of one kind cannot be written (a field holding a double
+// quote), or else adds the bytes they take to `bytes`.
+template <class Record>
+Status Measure(const FederationDocument& doc, const char* block, size_t& bytes) {
+    const auto& fields = FieldsOf<Record>();
+    bytes += 8;
     for (Position p = 1; p <= doc.Count<Record>(); ++p) {
-        for (const FieldDef<Record>& field : fields) {
-            if (doc.Field(p, field.member).find('"') != std::string_view::npos) {
+        const auto values = doc.FieldsAt<Record>(p);
+        for (size_t f = 0; f < values.size(); ++f) {
+            if (values[f].find('"') != std::string_view::npos) {
                 return Status::Error(std::string(block) + " " + std::to_string(p) + " (" +
-                                     Quoted(doc.Field(p, fields[0].member)) + "), field " +
-                                     field.name +
+                                     Quoted(values[0]) + "), field " + fields[f].name +
                                      ", holds a double quote, which a federation file cannot "
                                      "store; remove it and save again");
             }
+            bytes += values[f].size() + 3;
         }
+        bytes += 1;
     }
     return Status::Ok();
 }
 
-template <class Record, size_t N>
-void WriteBlock(FieldWriter& writer, const FederationDocument& doc,
-                const std::array<FieldDef<Record>, N>& fields) {
+template <class Record>
+void WriteBlock(FieldWriter& writer, const FederationDocument& doc) {
     const int count = doc.Count<Record>();
     writer.WriteCount(count);
-    std::array<std::string_view, N> values;
     for (Position p = 1; p <= count; ++p) {
-        for (size_t f = 0; f < N; ++f) {
-            values[f] = doc.Field(p, fields[f].member);
-        }
-        writer.WriteRecordOf(values);
+        writer.WriteRecordOf(doc.FieldsAt<Record>(p));
     }
 }
 
-template <class Record, size_t N>
-size_t ByteSize(const FederationDocument& doc, const std::array<FieldDef<Record>, N>& fields) {
-    size_t bytes = 8;
-    for (Position p = 1; p <= doc.Count<Record>(); ++p) {
-        for (const FieldDef<Record>& field : fields) {
-            bytes += doc.Field(p, field.member).size() + 3;
-        }
-        bytes += 1;
+// Why the document cannot be written, or else the bytes it takes.
+Status Measure(const FederationDocument& doc, size_t& bytes) {
+    Status status = Measure<FederationRecord>(doc, "Federation record", bytes);
+    if (status.ok()) {
+        status = Measure<WrestlerRecord>(doc, "Wrestler", bytes);
     }
-    return bytes;
+    if (status.ok()) {
+        status = Measure<TitleRecord>(doc, "Title", bytes);
+    }
+    return status;
 }
 
 class Parser {
   public:
-    // Reads from a reader already opened on the file's bytes.
-    explicit Parser(FieldReader& reader) : reader_(reader) {}
+    // Reads the file's text; the tables read refer into it.
+    explicit Parser(SharedText text) : text_(std::move(text)), reader_(text_->View()) {}
+
+    bool AtEnd() const { return reader_.AtEnd(); }
 
     template <class Record, size_t N>
-    Status ReadBlock(std::vector<Record>& table, const std::array<FieldDef<Record>, N>& fields,
+    Status ReadBlock(RecordTable<Record>& table, const std::array<FieldDef<Record>, N>& fields,
                      const char* block, const char* what) {
         std::string_view item;
         const size_t line = reader_.Offset();
@@ -76,19 +78,13 @@ class Parser {
                                  Quoted(item) + ", not a whole number from 0 to " +
                                  std::to_string(kMaxCount));
         }
-        // Records start out empty, not with a new record's values: every
-        // field is read from the file anyway.
-        Record blank;
-        for (const FieldDef<Record>& field : fields) {
-            (blank.*field.member).clear();
-        }
-        // Records are made as they are read: a short file that claims many
-        // records costs no more than its bytes. Every field takes a byte at
-        // least, so no more records than that can follow.
-        table.clear();
-        table.reserve(std::min(static_cast<size_t>(count), reader_.Remaining() / N + 1));
+        // Room for the records as they are read: a short file that claims
+        // many records costs no more than its bytes. Every field takes a
+        // byte at least, so no more records than that can follow.
+        table.StartReading(text_,
+                           std::min(static_cast<size_t>(count), reader_.Remaining() / N + 1));
         for (int i = 0; i < count; ++i) {
-            Record& record = table.emplace_back(blank);
+            table.AddReadRow(reader_.Offset());
             for (const FieldDef<Record>& field : fields) {
                 const FieldError error = reader_.ReadItem(item);
                 if (error != FieldError::None) {
@@ -103,7 +99,6 @@ class Parser {
                 // Every field takes its item's text unchanged, a double
                 // quote inside an unquoted item too: Save names such a field
                 // so the user can mend it.
-                (record.*field.member).assign(item);
             }
         }
         return Status::Ok();
@@ -117,32 +112,27 @@ class Parser {
         return "the file ends at line " + std::to_string(reader_.LastLine());
     }
 
-    FieldReader& reader_;
+    SharedText text_;
+    FieldReader reader_;
 };
 
 Status WriteDocument(const FederationDocument& doc, FieldWriter& writer) {
-    if (Status status = CheckFederationFields(doc); !status.ok()) {
+    size_t bytes = 0;
+    if (Status status = Measure(doc, bytes); !status.ok()) {
         return status;
     }
-    writer.Reserve(ByteSize(doc, kFederationFields) + ByteSize(doc, kWrestlerFields) +
-                   ByteSize(doc, kTitleFields));
-    WriteBlock(writer, doc, kFederationFields);
-    WriteBlock(writer, doc, kWrestlerFields);
-    WriteBlock(writer, doc, kTitleFields);
+    writer.Reserve(bytes);
+    WriteBlock<FederationRecord>(writer, doc);
+    WriteBlock<WrestlerRecord>(writer, doc);
+    WriteBlock<TitleRecord>(writer, doc);
     return Status::Ok();
 }
 
 }  // namespace
 
 Status CheckFederationFields(const FederationDocument& doc) {
-    Status status = CheckNoQuotes(doc, kFederationFields, "Federation record");
-    if (status.ok()) {
-        status = CheckNoQuotes(doc, kWrestlerFields, "Wrestler");
-    }
-    if (status.ok()) {
-        status = CheckNoQuotes(doc, kTitleFields, "Title");
-    }
-    return status;
+    size_t bytes = 0;
+    return Measure(doc, bytes);
 }
 
 Status FormatFederationFile(const FederationDocument& doc, std::string& bytes) {
@@ -164,12 +154,12 @@ Status SaveFederationFile(const FederationDocument& doc, const std::string& path
 
 namespace {
 
-// Reads the three blocks from `reader`.
-Status ReadTables(FieldReader& reader, FederationTables& tables) {
-    if (reader.AtEnd()) {
+// Reads the three blocks from the file's text.
+Status ReadTables(SharedText text, FederationTables& tables) {
+    Parser parser(std::move(text));
+    if (parser.AtEnd()) {
         return Status::Error("the file is empty");
     }
-    Parser parser(reader);
     Status status =
         parser.ReadBlock(tables.feds, kFederationFields, "federation", "federation record");
     if (status.ok()) {
@@ -183,12 +173,13 @@ Status ReadTables(FieldReader& reader, FederationTables& tables) {
 
 }  // namespace
 
-Status ParseFederationFile(FederationDocument& doc, std::string bytes) {
+Status ParseFederationFile(FederationDocument& doc, std::string_view bytes) {
     try {
-        FieldReader reader;
-        reader.OpenBuffer(std::move(bytes));
+        auto text = std::make_shared<FileBytes>();
+        text->resize(bytes.size());
+        std::copy(bytes.begin(), bytes.end(), text->data());
         FederationTables tables;
-        Status status = ReadTables(reader, tables);
+        Status status = ReadTables(std::move(text), tables);
         return status.ok() ? doc.ReplaceTables(std::move(tables)) : status;
     } catch (const std::bad_alloc&) {
         return Status::Error(kNoMemory);
@@ -197,15 +188,18 @@ Status ParseFederationFile(FederationDocument& doc, std::string bytes) {
 
 Status ReadFederationFile(const std::string& path, FederationTables& tables, FileStamp* stamp) {
     try {
-        FieldReader reader;
-        std::string reason;
-        if (reader.Open(path, &reason, stamp) != FieldError::None) {
-            return Status::Error(reason);
+        auto text = std::make_shared<FileBytes>();
+        ReadResult read = ReadWholeFile(path, *text);
+        if (!read.ok()) {
+            return Status::Error(read.reason);
         }
-        FederationTables read;
-        Status status = ReadTables(reader, read);
+        if (stamp) {
+            *stamp = read.stamp;
+        }
+        FederationTables all;
+        Status status = ReadTables(std::move(text), all);
         if (status.ok()) {
-            tables = std::move(read);
+            tables = std::move(all);
         }
         return status;
     } catch (const std::bad_alloc&) {

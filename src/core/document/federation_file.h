@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/document/federation_document.h"
 #include "core/platform/file_system.h"
@@ -41,6 +42,6 @@ Status ReadFederationFile(const std::string& path, FederationTables& tables,
                           FileStamp* stamp = nullptr);
 
 // The same as LoadFederationFile, from bytes already in memory.
-Status ParseFederationFile(FederationDocument& doc, std::string bytes);
+Status ParseFederationFile(FederationDocument& doc, std::string_view bytes);
 
 }  // namespace tarrowby

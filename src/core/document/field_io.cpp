@@ -1,7 +1,6 @@
 #include "core/document/field_io.h"
 
 #include "core/document/federation_document.h"
-#include "core/platform/file_system.h"
 
 namespace tarrowby {
 
@@ -40,35 +39,6 @@ Status FieldWriter::Close(FileStamp* written) {
     return status;
 }
 
-FieldError FieldReader::Open(const std::string& path, std::string* reason, FileStamp* stamp) {
-    Close();
-    ReadResult result = ReadWholeFile(path, data_);
-    if (reason) {
-        *reason = result.reason;
-    }
-    if (stamp) {
-        *stamp = result.stamp;
-    }
-    switch (result.error) {
-        case ReadError::None:
-            return FieldError::None;
-        case ReadError::NotFound:
-            return FieldError::FileNotFound;
-        default:
-            return FieldError::CannotOpen;
-    }
-}
-
-void FieldReader::OpenBuffer(std::string data) {
-    Close();
-    data_ = std::move(data);
-}
-
-void FieldReader::Close() {
-    data_.clear();
-    pos_ = 0;
-}
-
 size_t FieldReader::LineAt(size_t offset) const {
     size_t line = 1;
     for (size_t k = 0; k < offset && k < data_.size(); ++k) {
@@ -99,6 +69,14 @@ void FieldReader::SkipLineEnd() {
     ++pos_;
 }
 
+namespace {
+
+bool EndsUnquoted(char c) {
+    return c == ',' || c == '\r' || c == '\n';
+}
+
+}  // namespace
+
 FieldError FieldReader::ReadItem(std::string_view& item) {
     const size_t size = data_.size();
     while (pos_ < size && data_[pos_] == ' ') {
@@ -107,29 +85,25 @@ FieldError FieldReader::ReadItem(std::string_view& item) {
     if (pos_ >= size) {
         return FieldError::InputPastEnd;
     }
-    const std::string_view all(data_);
     if (data_[pos_] == '"') {
         const size_t start = pos_ + 1;
-        const size_t close = all.find('"', start);
+        const size_t close = data_.find('"', start);
         if (close == std::string_view::npos) {
             pos_ = size;
             return FieldError::Unterminated;
         }
-        item = all.substr(start, close - start);
+        item = data_.substr(start, close - start);
         pos_ = close + 1;
         // Anything between the closing quote and the separator is dropped.
-        while (pos_ < size && data_[pos_] != ',' && data_[pos_] != '\r' && data_[pos_] != '\n') {
+        while (pos_ < size && !EndsUnquoted(data_[pos_])) {
             ++pos_;
         }
     } else {
         const size_t start = pos_;
-        const char* p = data_.data() + pos_;
-        const char* end = data_.data() + size;
-        while (p != end && *p != ',' && *p != '\r' && *p != '\n') {
-            ++p;
+        while (pos_ < size && !EndsUnquoted(data_[pos_])) {
+            ++pos_;
         }
-        pos_ = static_cast<size_t>(p - data_.data());
-        item = all.substr(start, pos_ - start);
+        item = data_.substr(start, pos_ - start);
     }
     if (pos_ < size) {
         if (data_[pos_] == ',') {

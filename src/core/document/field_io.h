@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/platform/file_system.h"
+
 #include "core/platform/status.h"
 
 namespace tarrowby {
@@ -14,8 +15,6 @@ namespace tarrowby {
 
 enum class FieldError {
     None,
-    FileNotFound,  // the file does not exist
-    CannotOpen,    // it exists but cannot be read (a folder, no access, ...)
     InputPastEnd,  // an item was asked for when no characters remained
     Unterminated,  // a quoted item whose closing quote never came
 };
@@ -56,21 +55,18 @@ class FieldWriter {
     std::string buffer_;
 };
 
-// Reads a file back as a stream of items: quoted items up to their closing
-// quote, unquoted items up to the next comma or line end (CR LF, lone CR or
-// lone LF). The whole file is read at Open and parsed from memory.
+// Reads a file's text, already in memory, as a stream of items: quoted
+// items up to their closing quote, unquoted items up to the next comma or
+// line end (CR LF, lone CR or lone LF). Every item is a piece of the text
+// itself, so the text must outlive what the reader gives.
 class FieldReader {
   public:
-    // Reads the whole file; `reason` receives the system's explanation and
-    // `stamp` the stamp of the file read.
-    FieldError Open(const std::string& path, std::string* reason = nullptr,
-                    FileStamp* stamp = nullptr);
-    // Reads from bytes already in memory.
-    void OpenBuffer(std::string data);
+    // Reads from `offset` on: where an earlier reading of the same text had
+    // got to, the reader reads on exactly as that one did.
+    explicit FieldReader(std::string_view text, size_t offset = 0) : data_(text), pos_(offset) {}
 
-    // The next item. The view stays valid until the reader is reopened or
-    // closed. InputPastEnd when no characters remain but spaces, and
-    // Unterminated for a quoted item the file ends inside: both are items
+    // The next item. InputPastEnd when no characters remain but spaces, and
+    // Unterminated for a quoted item the text ends inside: both are items
     // the file is missing, as a file cut short leaves them.
     FieldError ReadItem(std::string_view& item);
 
@@ -87,12 +83,10 @@ class FieldReader {
     // start another.
     size_t LastLine() const;
 
-    void Close();
-
   private:
     void SkipLineEnd();
 
-    std::string data_;
+    std::string_view data_;
     size_t pos_ = 0;
 };
 

@@ -151,6 +151,18 @@ constexpr const auto& FieldsOf<TitleRecord>() {
     return kTitleFields;
 }
 
+// Where a field stands in its record's list.
+template <class Record>
+constexpr size_t FieldIndex(std::string Record::*member) {
+    const auto& fields = FieldsOf<Record>();
+    for (size_t f = 0; f < fields.size(); ++f) {
+        if (fields[f].member == member) {
+            return f;
+        }
+    }
+    return fields.size();  // not a field of the list: cannot happen, see above
+}
+
 // What an editor's Ok writes over `current`, the record as it is now: each
 // field the user changed in the editor (where `edited` differs from
 // `opened`, the record the editor was opened on) and, for every other field,

@@ -115,7 +115,8 @@ ReadResult CheckReadable(const struct stat& st) {
 }
 
 // Reads everything from `fd` into `buffer`, expecting about `expected` bytes.
-ReadResult ReadAll(int fd, size_t expected, std::string& buffer) {
+template <class Buffer>
+ReadResult ReadAll(int fd, size_t expected, Buffer& buffer) {
     // One byte more than expected, so the read that finds the end needs no
     // room of its own; a file that grows meanwhile is read on in steps.
     buffer.resize(expected + 1);
@@ -251,7 +252,12 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-ReadResult ReadWholeFileInto(const std::string& path, std::string& buffer) {
+namespace {
+
+// Reads the file at `path` into `buffer` (whatever it held is lost, also on
+// failure).
+template <class Buffer>
+ReadResult ReadInto(const std::string& path, Buffer& buffer) {
     try {
         // The kind is checked before opening, so a pipe never blocks the
         // open and a device is never opened, and again on the opened file.
@@ -278,18 +284,44 @@ ReadResult ReadWholeFileInto(const std::string& path, std::string& buffer) {
         read.stamp = StampFrom(st);
         return read;
     } catch (const std::bad_alloc&) {
-        buffer = std::string();
+        buffer = Buffer();
         return {ReadError::TooLarge, "there is not enough memory to read it"};
     }
 }
 
-ReadResult ReadWholeFile(const std::string& path, std::string& contents) {
-    std::string data;
-    ReadResult result = ReadWholeFileInto(path, data);
+template <class Buffer>
+ReadResult ReadWhole(const std::string& path, Buffer& contents) {
+    Buffer data;
+    ReadResult result = ReadInto(path, data);
     if (result.ok()) {
         contents = std::move(data);
     }
     return result;
+}
+
+}  // namespace
+
+void FileBytes::resize(size_t size) {
+    if (size > capacity_) {
+        // Not value-initialised: the read fills it.
+        std::unique_ptr<char[]> larger(new char[size]);
+        std::copy_n(data_.get(), size_, larger.get());
+        data_ = std::move(larger);
+        capacity_ = size;
+    }
+    size_ = size;
+}
+
+ReadResult ReadWholeFileInto(const std::string& path, std::string& buffer) {
+    return ReadInto(path, buffer);
+}
+
+ReadResult ReadWholeFile(const std::string& path, std::string& contents) {
+    return ReadWhole(path, contents);
+}
+
+ReadResult ReadWholeFile(const std::string& path, FileBytes& contents) {
+    return ReadWhole(path, contents);
 }
 
 std::optional<FileStamp> StampOf(const std::string& path) {

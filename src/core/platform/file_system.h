@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,11 +47,31 @@ struct ReadResult {
     bool ok() const { return error == ReadError::None; }
 };
 
+// A file's bytes as read whole, in memory the read fills without clearing it
+// first. It moves and is never copied.
+class FileBytes {
+  public:
+    const char* data() const { return data_.get(); }
+    size_t size() const { return size_; }
+    std::string_view View() const { return {data_.get(), size_}; }
+
+    // For the reader: room for `size` bytes, the ones held kept (as many as
+    // fit). Bytes past those hold whatever the memory held.
+    char* data() { return data_.get(); }
+    void resize(size_t size);
+
+  private:
+    std::unique_ptr<char[]> data_;
+    size_t size_ = 0;
+    size_t capacity_ = 0;
+};
+
 // Reads the whole file into `contents` in one go; on failure `contents` is
 // untouched. Only regular files are read: a folder, a pipe or a device is
 // refused without ever blocking, and so is a file of more than kMaxFileBytes.
 // Running out of memory is a failure like any other.
 ReadResult ReadWholeFile(const std::string& path, std::string& contents);
+ReadResult ReadWholeFile(const std::string& path, FileBytes& contents);
 
 // The same, reading into `buffer` (whatever it held is lost, also on
 // failure) so that its memory is reused from one read to the next.

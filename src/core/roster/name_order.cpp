@@ -1,84 +1,126 @@
 #include "core/roster/name_order.h"
 
-#include <unicode/ucol.h>
-
 #include <algorithm>
-#include <memory>
-#include <numeric>
-#include <stdexcept>
+#include <future>
+#include <optional>
+#include <system_error>
+#include <thread>
 
-#include "core/platform/cp1252.h"
+#include "core/roster/collator.h"
+#include "core/roster/key_sort.h"
+#include "core/roster/plain_keys.h"
 
 namespace tarrowby {
-namespace {
 
-struct CloseCollator {
-    void operator()(UCollator* collator) const { ucol_close(collator); }
-};
-using Collator = std::unique_ptr<UCollator, CloseCollator>;
-
-Collator OpenCollator() {
-    UErrorCode status = U_ZERO_ERROR;
-    Collator collator(ucol_open("", &status));  // the root locale's rules
-    ucol_setAttribute(collator.get(), UCOL_STRENGTH, UCOL_SECONDARY, &status);
-    ucol_setAttribute(collator.get(), UCOL_ALTERNATE_HANDLING, UCOL_SHIFTED, &status);
-    if (U_FAILURE(status)) {
-        throw std::runtime_error(std::string("cannot open the collator: ") + u_errorName(status));
-    }
-    return collator;
+std::string NameSortKey(std::string_view name) {
+    std::string key;
+    AppendCollatorKey(name, key);
+    return key;
 }
 
-// One collator for the whole run, set up once and only read after: ICU
-// makes sort keys from a collator that is not changed from any thread.
-const UCollator* TheCollator() {
-    static const Collator collator = OpenCollator();
-    return collator.get();
+int NameCompare(std::string_view a, std::string_view b) {
+    const CollatorText x(a);
+    const CollatorText y(b);
+    return static_cast<int>(
+        ucol_strcoll(TheCollator(), x.data(), x.length(), y.data(), y.length()));
+}
+
+namespace {
+
+// Keys laid end to end, as SortByKeys takes them.
+struct Keys {
+    std::string bytes;
+    std::vector<std::uint32_t> starts = {0};
+};
+
+using NameAt = std::function<std::string_view(size_t)>;
+
+// The plain keys of every name; nothing when one is not plain. Each name is
+// read once, its key made while its bytes are at hand.
+std::optional<Keys> PlainKeysOf(size_t count, const NameAt& nameAt) {
+    const PlainKeys& plain = PlainKeys::Get();
+    Keys keys;
+    keys.starts.reserve(count + 1);
+    for (size_t p = 0; p < count; ++p) {
+        if (!plain.Append(nameAt(p), keys.bytes)) {
+            return std::nullopt;
+        }
+        keys.starts.push_back(static_cast<std::uint32_t>(keys.bytes.size()));
+    }
+    return keys;
+}
+
+// The collator's keys are made on as many threads as the machine runs at
+// once, each making a share of them, but no share of fewer than this many
+// names, where starting a thread costs more than it saves.
+constexpr size_t kLeastShare = 2048;
+
+size_t SharesFor(size_t names) {
+    const size_t threads = std::max(1u, std::thread::hardware_concurrency());
+    return std::clamp<size_t>(names / kLeastShare, 1, std::min<size_t>(threads, 16));
+}
+
+// The collator's keys of names[first, last), end to end, and where each
+// ends.
+struct Share {
+    std::string keys;
+    std::vector<std::uint32_t> ends;
+
+    void Make(const NameAt& nameAt, size_t first, size_t last) {
+        ends.reserve(last - first);
+        for (size_t i = first; i < last; ++i) {
+            AppendCollatorKey(nameAt(i), keys);
+            ends.push_back(static_cast<std::uint32_t>(keys.size()));
+        }
+    }
+};
+
+Keys CollatorKeysOf(size_t count, const NameAt& nameAt) {
+    std::vector<Share> shares(SharesFor(count));
+    const auto make = [&](size_t s) {
+        shares[s].Make(nameAt, s * count / shares.size(), (s + 1) * count / shares.size());
+    };
+    std::vector<std::future<void>> helpers;
+    for (size_t s = 1; s < shares.size(); ++s) {
+        try {
+            helpers.push_back(std::async(std::launch::async, make, s));
+        } catch (const std::system_error&) {
+            make(s);  // no thread to be had: this one makes it
+        }
+    }
+    make(0);
+    for (std::future<void>& helper : helpers) {
+        helper.get();  // waits, and passes on a helper's failure
+    }
+    Keys keys;
+    size_t total = 0;
+    for (const Share& share : shares) {
+        total += share.keys.size();
+    }
+    keys.bytes.reserve(total);
+    keys.starts.reserve(count + 1);
+    for (const Share& share : shares) {
+        const auto offset = static_cast<std::uint32_t>(keys.bytes.size());
+        keys.bytes += share.keys;
+        for (std::uint32_t end : share.ends) {
+            keys.starts.push_back(offset + end);
+        }
+    }
+    return keys;
 }
 
 }  // namespace
 
-std::string NameSortKey(std::string_view name) {
-    // Short names, the usual ones, go through buffers on the stack.
-    UChar small[64];
-    std::vector<UChar> large;
-    UChar* text = small;
-    if (name.size() > std::size(small)) {
-        large.resize(name.size());
-        text = large.data();
+std::vector<std::uint32_t> NameOrder(size_t count, const NameAt& nameAt) {
+    std::optional<Keys> keys = PlainKeysOf(count, nameAt);
+    if (!keys) {
+        keys = CollatorKeysOf(count, nameAt);
     }
-    for (size_t i = 0; i < name.size(); ++i) {
-        text[i] = Cp1252ToUnicode(static_cast<unsigned char>(name[i]));
-    }
-    const auto length = static_cast<int32_t>(name.size());
-    uint8_t buffer[256];
-    const int32_t needed =
-        ucol_getSortKey(TheCollator(), text, length, buffer, static_cast<int32_t>(sizeof buffer));
-    // The key ends in a zero byte, which no comparison needs.
-    if (needed <= static_cast<int32_t>(sizeof buffer)) {
-        return std::string(reinterpret_cast<const char*>(buffer),
-                           needed > 0 ? static_cast<size_t>(needed - 1) : 0);
-    }
-    std::string key(static_cast<size_t>(needed), '\0');
-    ucol_getSortKey(TheCollator(), text, length, reinterpret_cast<uint8_t*>(key.data()), needed);
-    key.pop_back();
-    return key;
+    return SortByKeys({keys->bytes, keys->starts});
 }
 
-bool NameLess(std::string_view a, std::string_view b) {
-    return NameSortKey(a) < NameSortKey(b);
-}
-
-std::vector<size_t> NameOrder(const std::vector<std::string_view>& names) {
-    std::vector<std::string> keys;
-    keys.reserve(names.size());
-    for (std::string_view name : names) {
-        keys.push_back(NameSortKey(name));
-    }
-    std::vector<size_t> order(names.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t x, size_t y) { return keys[x] < keys[y]; });
-    return order;
+std::vector<std::uint32_t> NameOrder(const std::vector<std::string_view>& names) {
+    return NameOrder(names.size(), [&](size_t p) { return names[p]; });
 }
 
 }  // namespace tarrowby

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,11 +21,22 @@ namespace tarrowby {
 // again.
 std::string NameSortKey(std::string_view name);
 
-// Whether `a` sorts before `b` (ties are not ordered).
-bool NameLess(std::string_view a, std::string_view b);
+// Below zero when `a` sorts before `b`, zero when the order holds them
+// equal, above zero when `a` sorts after `b`: as their sort keys compare,
+// without making them.
+int NameCompare(std::string_view a, std::string_view b);
+inline bool NameLess(std::string_view a, std::string_view b) {
+    return NameCompare(a, b) < 0;
+}
 
 // The positions (from 0) of `names` in that order; equal names keep their
-// order.
-std::vector<size_t> NameOrder(const std::vector<std::string_view>& names);
+// order. Each name's key is made once, for this sort alone.
+std::vector<std::uint32_t> NameOrder(const std::vector<std::string_view>& names);
+
+// The same for `count` names that `nameAt` gives by position (from 0), each
+// asked for once, or twice in a list that is not all plain ASCII. Names may
+// be asked for from several threads at once.
+std::vector<std::uint32_t> NameOrder(size_t count,
+                                     const std::function<std::string_view(size_t)>& nameAt);
 
 }  // namespace tarrowby

@@ -12,22 +12,17 @@ Status Gone() {
         "it is no longer in the federation (it was removed, or another file was opened)");
 }
 
-std::vector<std::string_view> NamesOf(const FederationDocument& doc, RecordKind kind) {
-    std::vector<std::string_view> names;
-    const bool wrestlers = kind == RecordKind::Wrestler;
-    const int count = wrestlers ? doc.WrestlerCount() : doc.TitleCount();
-    names.reserve(static_cast<size_t>(count));
-    for (Position p = 1; p <= count; ++p) {
-        names.push_back(wrestlers ? doc.Field(p, &WrestlerRecord::Name)
-                                  : doc.Field(p, &TitleRecord::Title));
-    }
-    return names;
-}
-
 }  // namespace
 
 DocumentModel::DocumentModel(const TextCodec& codec, QObject* parent)
-    : QObject(parent), codec_(codec) {
+    : QObject(parent),
+      codec_(codec),
+      wrestlers_{SortedOrder([this](size_t p) {
+          return doc_.Field(static_cast<Position>(p + 1), &WrestlerRecord::Name);
+      })},
+      titles_{SortedOrder([this](size_t p) {
+          return doc_.Field(static_cast<Position>(p + 1), &TitleRecord::Title);
+      })} {
     for (RecordKind kind : {RecordKind::Wrestler, RecordKind::Title}) {
         Table& table = TableOf(kind);
         table.sortedList = new RosterList(*this, kind, RosterList::Order::Sorted, this);
@@ -73,7 +68,8 @@ void DocumentModel::SetPath(const std::string& path) {
 
 void DocumentModel::ResetSorted() {
     for (RecordKind kind : {RecordKind::Wrestler, RecordKind::Title}) {
-        TableOf(kind).sorted.Reset(NamesOf(doc_, kind));
+        TableOf(kind).sorted.Reset(static_cast<size_t>(
+            kind == RecordKind::Wrestler ? doc_.WrestlerCount() : doc_.TitleCount()));
     }
 }
 
@@ -152,12 +148,11 @@ template <class Add>
 Status DocumentModel::Added(RecordKind kind, std::string_view name, Add add) {
     Table& table = TableOf(kind);
     const size_t p = table.sorted.Size();
-    std::string key = NameSortKey(name);
-    const size_t place = table.sorted.PlaceFor(key, p);
+    const size_t place = table.sorted.PlaceFor(name, p);
     table.sortedList->beginInsertRows({}, static_cast<int>(place), static_cast<int>(place));
     table.tableList->beginInsertRows({}, static_cast<int>(p), static_cast<int>(p));
     const Status status = add();
-    table.sorted.Append(std::move(key), place);
+    table.sorted.Append(place);
     table.tableList->endInsertRows();
     table.sortedList->endInsertRows();
     return status;
@@ -206,12 +201,11 @@ void DocumentModel::Changed(RecordKind kind, Position p, const std::string& oldN
     } else {
         // A new name: the row moves to where the name sorts, with its
         // selection, and only it.
-        std::string key = NameSortKey(newName);
-        const int to = static_cast<int>(table.sorted.PlaceAfterRename(at, key));
+        const int to = static_cast<int>(table.sorted.PlaceAfterRename(at, newName));
         const bool moves = to != from && table.sortedList->beginMoveRows({}, from, from, {},
                                                                          to > from ? to + 1 : to);
         store();
-        table.sorted.Rename(at, std::move(key));
+        table.sorted.Rename(at, newName);
         if (moves) {
             table.sortedList->endMoveRows();
         }

@@ -20,7 +20,6 @@ TitleChoices::TitleChoices(const DocumentModel& model, QObject* parent)
 }
 
 std::vector<int> TitleChoices::Choices() const {
-    static const std::string none = NameSortKey("None");
     const SortedOrder& sorted = model_.Sorted(RecordKind::Title);
     const FederationDocument& doc = model_.doc();
     std::vector<int> rows;
@@ -30,7 +29,8 @@ std::vector<int> TitleChoices::Choices() const {
         if (doc.Field(static_cast<Position>(p + 1), &TitleRecord::Singles) != "True") {
             continue;
         }
-        if (!noneIn && none < sorted.KeyAt(p)) {
+        if (!noneIn &&
+            NameLess("None", doc.Field(static_cast<Position>(p + 1), &TitleRecord::Title))) {
             rows.push_back(kNone);
             noneIn = true;
         }
