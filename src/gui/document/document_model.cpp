@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "core/document/federation_file.h"
+#include "gui/platform/release_memory.h"
 
 namespace tarrowby {
 namespace {
@@ -82,6 +83,7 @@ void DocumentModel::New() {
     doc_.ResetDocument();
     stamp_.reset();
     ResetSorted();
+    ReleaseFreedMemory();
     for (Table* table : {&wrestlers_, &titles_}) {
         table->sortedList->endResetModel();
         table->tableList->endResetModel();
@@ -109,6 +111,7 @@ Status DocumentModel::Open(const std::string& path) {
         return status;
     }
     ResetSorted();
+    ReleaseFreedMemory();
     for (Table* table : {&wrestlers_, &titles_}) {
         table->sortedList->endResetModel();
         table->tableList->endResetModel();
