@@ -8,9 +8,15 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStringListModel>
+#include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "gui/platform/file_dialogs.h"
+#include "gui/platform/long_list_view.h"
 #include "gui/platform/message_boxes.h"
 #include "gui/platform/text_codec.h"
 #include "gui/platform/window_helpers.h"
@@ -140,6 +146,53 @@ TEST(SelectAllOnFocus, SelectsTheWholeTextWithTheCaretAtTheStart) {
     QApplication::processEvents();
     EXPECT_EQ(edit.selectedText(), "New Wrestler");
     EXPECT_EQ(edit.cursorPosition(), 0);
+}
+
+// The long list's scroll bar skips repainting when a change of its range
+// leaves its picture as it was; what the screen shows must still be what a
+// fresh painting of the bar shows, after every kind of change.
+TEST(LongListView, TheScrollBarOnScreenIsAlwaysItsPresentPicture) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* list = new LongListView;
+    layout->addWidget(list);
+    QStringListModel names;
+    list->setModel(&names);
+    window.resize(200, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QScrollBar* bar = list->verticalScrollBar();
+
+    const auto shown = [&] {
+        const QRect area(bar->mapTo(&window, QPoint(0, 0)), bar->size());
+        return window.screen()
+            ->grabWindow(window.winId(), area.x(), area.y(), area.width(), area.height())
+            .toImage();
+    };
+    // Rows added or removed at the end, then the bar scrolled.
+    const std::vector<int> counts = {3, 20, 40, 41, 5000, 5001, 4999, 30, 2};
+    for (size_t step = 0; step < counts.size() + 2; ++step) {
+        if (step < counts.size()) {
+            const int now = names.rowCount();
+            if (counts[step] > now) {
+                names.insertRows(now, counts[step] - now);
+            } else {
+                names.removeRows(counts[step], now - counts[step]);
+            }
+        } else {
+            names.insertRows(0, 5000);
+            bar->setValue(step == counts.size() ? bar->maximum() : bar->maximum() / 2);
+            names.insertRows(names.rowCount(), 3);
+        }
+        QApplication::processEvents();
+        if (!bar->isVisible()) {
+            continue;
+        }
+        const QImage before = shown();
+        bar->repaint();
+        ASSERT_FALSE(before.isNull());
+        EXPECT_EQ(before, shown()) << "rows: " << names.rowCount();
+    }
 }
 
 }  // namespace

@@ -4,11 +4,55 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <algorithm>
+#include <optional>
+#include <tuple>
 
 namespace tarrowby {
+namespace {
+
+// A scroll bar that repaints when what it shows changes. Over tens of
+// thousands of entries one entry more or fewer moves the handle by no pixel,
+// yet QScrollBar repaints itself, and the frame beneath it, on every change
+// of its range: at 32767 names that costs more than the change to the list.
+class SteadyScrollBar : public QScrollBar {
+  public:
+    using QScrollBar::QScrollBar;
+
+  protected:
+    void sliderChange(SliderChange change) override {
+        if (change == SliderRangeChange && painted_ && *painted_ == Look()) {
+            return;
+        }
+        QScrollBar::sliderChange(change);
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        painted_ = Look();
+        QScrollBar::paintEvent(event);
+    }
+
+  private:
+    // The handle's place and which ends it stands at: all a range change
+    // can change in the picture.
+    using Shown = std::tuple<QRect, bool, bool>;
+    Shown Look() const {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return {style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
+                                        this),
+                value() <= minimum(), value() >= maximum()};
+    }
+
+    std::optional<Shown> painted_;
+};
+
+}  // namespace
 
 LongListView::LongListView(QWidget* parent) : QListView(parent) {
+    setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, this));
     setUniformItemSizes(true);
     setVerticalScrollMode(ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
