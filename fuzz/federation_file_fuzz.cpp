@@ -4,10 +4,17 @@
 // and loads back the same, with no other file left beside it; only a field
 // holding a double quote (which the format cannot store) is refused, and
 // then nothing is written.
+//
+// A loaded document refers into the file's bytes, so also: every field reads
+// as the items do when the file is read straight through; a copy that gets a
+// changed field, an added and a removed record holds exactly the records it
+// should and leaves the original alone; and New or another Open over it
+// leaves nothing of it behind.
 #include <cstdint>
 #include <string>
 
 #include "core/document/federation_file.h"
+#include "core/document/field_io.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -45,6 +52,59 @@ bool SameContents(const FederationDocument& a, const FederationDocument& b) {
     return a.Feds() == b.Feds() && a.Wrestlers() == b.Wrestlers() && a.Titles() == b.Titles();
 }
 
+// Whether the next block of the text, read item by item from where `reader`
+// is, holds exactly the document's records of this kind.
+template <class Record>
+bool BlockReadsAsLoaded(FieldReader& reader, const FederationDocument& doc) {
+    std::string_view item;
+    int count = 0;
+    if (reader.ReadItem(item) != FieldError::None || !ParseCount(item, count) ||
+        count != doc.Count<Record>()) {
+        return false;
+    }
+    for (Position p = 1; p <= count; ++p) {
+        for (size_t f = 0; f < FieldsOf<Record>().size(); ++f) {
+            if (reader.ReadItem(item) != FieldError::None || item != doc.FieldAt<Record>(p, f)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool ReadsAsLoaded(std::string_view text, const FederationDocument& doc) {
+    FieldReader reader(text);
+    return BlockReadsAsLoaded<FederationRecord>(reader, doc) &&
+           BlockReadsAsLoaded<WrestlerRecord>(reader, doc) &&
+           BlockReadsAsLoaded<TitleRecord>(reader, doc);
+}
+
+// A copy of the loaded document with the first wrestler renamed, a wrestler
+// added and the first title removed, beside the records it should then hold.
+struct Edited {
+    FederationDocument doc;
+    std::vector<WrestlerRecord> wrestlers;
+    std::vector<TitleRecord> titles;
+};
+
+Edited Edit(const FederationDocument& loaded) {
+    Edited edited{loaded, loaded.Wrestlers(), loaded.Titles()};
+    if (!edited.wrestlers.empty()) {
+        edited.wrestlers.front().Name += " Jr.";
+        edited.doc.SetWrestler(1, edited.wrestlers.front());
+    }
+    WrestlerRecord added;
+    added.Name = "Added";
+    if (edited.doc.AddWrestler(added).ok()) {
+        edited.wrestlers.push_back(added);
+    }
+    if (!edited.titles.empty()) {
+        edited.titles.erase(edited.titles.begin());
+        edited.doc.RemoveTitleAt(1);
+    }
+    return edited;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -73,6 +133,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (replacing != 1 || std::optional(stamp) != StampOf(input)) {
         fuzz::Fail("a load did not say once that it replaces the document, or lost the stamp");
     }
+    if (!ReadsAsLoaded({reinterpret_cast<const char*>(data), size}, doc)) {
+        fuzz::Fail("a loaded field is not the item read straight through the file");
+    }
+    const std::vector<WrestlerRecord> loadedWrestlers = doc.Wrestlers();
+    const std::vector<TitleRecord> loadedTitles = doc.Titles();
+    Edited edited = Edit(doc);
+    if (edited.doc.Wrestlers() != edited.wrestlers || edited.doc.Titles() != edited.titles ||
+        edited.doc.Feds() != doc.Feds()) {
+        fuzz::Fail("a changed, added or removed record is not what the document holds");
+    }
+    if (doc.Wrestlers() != loadedWrestlers || doc.Titles() != loadedTitles) {
+        fuzz::Fail("changing a copy changed the loaded document");
+    }
 
     // A double quote inside an unquoted item loads as it is, and only such
     // a field stops the document from being saved, with nothing written.
@@ -99,6 +172,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FederationDocument again;
     if (!LoadFederationFile(again, saved).ok() || !SameContents(again, doc)) {
         fuzz::Fail("a saved document does not load back the same");
+    }
+
+    // The edited copy round-trips too (its new name holds no quote), and
+    // Open or New over it leaves nothing of it.
+    const std::string copy = folder.File("copy.tbf");
+    FederationDocument copyAgain;
+    if (!SaveFederationFile(edited.doc, copy).ok() || !LoadFederationFile(copyAgain, copy).ok() ||
+        !SameContents(copyAgain, edited.doc)) {
+        fuzz::Fail("a changed document does not save and load back the same");
+    }
+    folder.Remove({"copy.tbf"});
+    if (!LoadFederationFile(edited.doc, saved).ok() || !SameContents(edited.doc, doc)) {
+        fuzz::Fail("an Open over a changed document does not hold just the file");
+    }
+    edited.doc.ResetDocument();
+    if (!SameContents(edited.doc, FederationDocument())) {
+        fuzz::Fail("New over a loaded document does not give the start-up document");
     }
     if (folder.Names() != std::vector<std::string>{"input.tbf", "saved.tbf"}) {
         fuzz::Fail("a save left another file in the folder");
