@@ -51,6 +51,9 @@ Federation& OfSize(int count) {
     return *federation;
 }
 
+// The load alone, on memory the allocator hands back warm from one run to
+// the next. File > Open as a user meets it, in a fresh program on memory
+// never touched before, is timed by tarrowby_open_bench.
 void BM_Load(benchmark::State& state) {
     Federation& federation = OfSize(static_cast<int>(state.range(0)));
     const int64_t size = static_cast<int64_t>(federation.bytes.size());

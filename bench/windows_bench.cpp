@@ -256,6 +256,7 @@ void BM_ModelMemory(benchmark::State& state) {
         }
     }
     state.counters["model_over_file"] = model / file;
+    state.counters["goal"] = 1.5;
     state.counters["windows_over_file"] = windows / file;
     state.counters["file_mb"] = file / (1 << 20);
 }

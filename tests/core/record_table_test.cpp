@@ -146,8 +146,7 @@ TEST(RecordTable, NewAndOpenOverALoadedDocumentKeepNothingOfIt) {
     doc.SetTitle(2, {"Changed", "False", "False"});
 
     FederationDocument other;
-    ASSERT_TRUE(
-        ParseFederationFile(other, "1\r\nB,,,,,,,,,\r\n0\r\n0\r\n").ok());
+    ASSERT_TRUE(ParseFederationFile(other, "1\r\nB,,,,,,,,,\r\n0\r\n0\r\n").ok());
     doc = other;
     EXPECT_EQ(doc.Titles(), std::vector<TitleRecord>{});
     EXPECT_EQ(doc.Fed(1).Name, "B");
