@@ -85,12 +85,12 @@ TEST_F(WrestlerEditorTest, OffersTheSinglesTitles) {
          {TitleRecord{"World", "True", "False"}, TitleRecord{"Belt", "False", "False"},
           TitleRecord{"Tag", "False", "True"}, TitleRecord{"Lower", "true", "False"},
           TitleRecord{"alpha", "True", "False"}, TitleRecord{"\xD6sterreich", "True", "False"},
-          TitleRecord{"N-Power", "True", "False"}}) {
+          TitleRecord{"N-Power", "True", "False"}, TitleRecord{"none", "True", "False"}}) {
         ASSERT_TRUE(world.model.AddTitle(title).ok());
     }
     frmWrestler* editor = AddWrestlerEditor();
     EXPECT_EQ(Items(Child<QComboBox>(editor, "cmbTitle")),
-              QStringList({"alpha", "None", "N-Power", "\u00D6sterreich", "World"}));
+              QStringList({"alpha", "none", "None", "N-Power", "\u00D6sterreich", "World"}));
     EXPECT_EQ(TextOf(editor, "cmbTitle"), "None");
 }
 

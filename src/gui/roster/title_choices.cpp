@@ -1,6 +1,5 @@
 #include "gui/roster/title_choices.h"
 
-#include "core/roster/name_order.h"
 #include "gui/document/document_model.h"
 
 namespace tarrowby {
@@ -22,21 +21,20 @@ TitleChoices::TitleChoices(const DocumentModel& model, QObject* parent)
 std::vector<int> TitleChoices::Choices() const {
     const SortedOrder& sorted = model_.Sorted(RecordKind::Title);
     const FederationDocument& doc = model_.doc();
+    // "None" stands where the order would put a title of that name, after
+    // every title named so.
+    const size_t nonePlace = sorted.PlaceFor("None", sorted.Size());
     std::vector<int> rows;
-    bool noneIn = false;
     for (size_t row = 0; row < sorted.Size(); ++row) {
-        const std::uint32_t p = sorted.Positions()[row];
-        if (doc.Field(static_cast<Position>(p + 1), &TitleRecord::Singles) != "True") {
-            continue;
-        }
-        if (!noneIn &&
-            NameLess("None", doc.Field(static_cast<Position>(p + 1), &TitleRecord::Title))) {
+        if (row == nonePlace) {
             rows.push_back(kNone);
-            noneIn = true;
         }
-        rows.push_back(static_cast<int>(row));
+        const std::uint32_t p = sorted.Positions()[row];
+        if (doc.Field(static_cast<Position>(p + 1), &TitleRecord::Singles) == "True") {
+            rows.push_back(static_cast<int>(row));
+        }
     }
-    if (!noneIn) {
+    if (nonePlace >= sorted.Size()) {
         rows.push_back(kNone);
     }
     return rows;
