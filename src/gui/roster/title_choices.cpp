@@ -24,13 +24,18 @@ std::vector<int> TitleChoices::Choices() const {
     // "None" stands where the order would put a title of that name, after
     // every title named so.
     const size_t nonePlace = sorted.PlaceFor("None", sorted.Size());
+    // Which titles are singles titles, read in the document's order, which
+    // is the order of their bytes in memory.
+    std::vector<bool> singles(sorted.Size());
+    for (size_t p = 0; p < singles.size(); ++p) {
+        singles[p] = doc.Field(static_cast<Position>(p + 1), &TitleRecord::Singles) == "True";
+    }
     std::vector<int> rows;
     for (size_t row = 0; row < sorted.Size(); ++row) {
         if (row == nonePlace) {
             rows.push_back(kNone);
         }
-        const std::uint32_t p = sorted.Positions()[row];
-        if (doc.Field(static_cast<Position>(p + 1), &TitleRecord::Singles) == "True") {
+        if (singles[sorted.Positions()[row]]) {
             rows.push_back(static_cast<int>(row));
         }
     }
