@@ -26,9 +26,10 @@ struct Federation {
     std::string bytes;
     FederationDocument doc;
 
+    // The document is the file loaded, as a user's Save follows an Open.
     explicit Federation(int count) : path(folder.File("federation.tbf")) {
-        doc = bench::RealisticFederation(count);
-        if (!FormatFederationFile(doc, bytes).ok() || !WriteFileAtomically(path, bytes).ok()) {
+        if (!FormatFederationFile(bench::RealisticFederation(count), bytes).ok() ||
+            !WriteFileAtomically(path, bytes).ok() || !LoadFederationFile(doc, path).ok()) {
             throw std::runtime_error("cannot write the federation");
         }
     }

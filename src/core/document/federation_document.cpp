@@ -83,6 +83,19 @@ const TitleRecord FederationDocument::Title(Position p) const {
     return titles_.Get(RowOf(titles_.Size(), p, "title"));
 }
 
+size_t FederationDocument::FieldBytes() const {
+    size_t bytes = feds_.EditBytes() + wrestlers_.EditBytes() + titles_.EditBytes();
+    // The tables read from one file share its text.
+    const FileBytes* counted = nullptr;
+    for (const SharedText* text : {&feds_.Text(), &wrestlers_.Text(), &titles_.Text()}) {
+        if (*text && text->get() != counted) {
+            bytes += (*text)->size();
+            counted = text->get();
+        }
+    }
+    return bytes;
+}
+
 std::vector<FederationRecord> FederationDocument::Feds() const {
     return AllOf(feds_);
 }

@@ -70,6 +70,11 @@ class FederationDocument {
     template <class Record>
     typename RecordTable<Record>::Values FieldsAt(Position p) const;
 
+    // The bytes the fields are held in: the file's text the document was
+    // read from and what changed since (about the size of the file the
+    // document saves to).
+    size_t FieldBytes() const;
+
     // Every record, in table order (a copy, for tests and tools).
     std::vector<FederationRecord> Feds() const;
     std::vector<WrestlerRecord> Wrestlers() const;

@@ -13,45 +13,55 @@ namespace {
 
 constexpr const char* kNoMemory = "there is not enough memory to read it";
 
-// Why the records of one kind cannot be written (a field holding a double
-// quote), or else adds the bytes they take to `bytes`.
+// Why a record cannot be written (a field holding a double quote, which a
+// federation file cannot store), or else Ok.
 template <class Record>
-Status Measure(const FederationDocument& doc, const char* block, size_t& bytes) {
-    const auto& fields = FieldsOf<Record>();
-    bytes += 8;
-    for (Position p = 1; p <= doc.Count<Record>(); ++p) {
-        const auto values = doc.FieldsAt<Record>(p);
-        for (size_t f = 0; f < values.size(); ++f) {
-            if (values[f].find('"') != std::string_view::npos) {
-                return Status::Error(std::string(block) + " " + std::to_string(p) + " (" +
-                                     Quoted(values[0]) + "), field " + fields[f].name +
-                                     ", holds a double quote, which a federation file cannot "
-                                     "store; remove it and save again");
-            }
-            bytes += values[f].size() + 3;
+Status Refusal(const typename RecordTable<Record>::Values& values, Position p, const char* block) {
+    for (size_t f = 0; f < values.size(); ++f) {
+        if (values[f].find('"') != std::string_view::npos) {
+            return Status::Error(std::string(block) + " " + std::to_string(p) + " (" +
+                                 Quoted(values[0]) + "), field " + FieldsOf<Record>()[f].name +
+                                 ", holds a double quote, which a federation file cannot "
+                                 "store; remove it and save again");
         }
-        bytes += 1;
     }
     return Status::Ok();
 }
 
+// Writes the records of one kind, when given a writer, in one reading of
+// each record; or says why one of them cannot be written.
 template <class Record>
-void WriteBlock(FieldWriter& writer, const FederationDocument& doc) {
+Status WriteBlock(FieldWriter* writer, const FederationDocument& doc, const char* block) {
     const int count = doc.Count<Record>();
-    writer.WriteCount(count);
-    for (Position p = 1; p <= count; ++p) {
-        writer.WriteRecordOf(doc.FieldsAt<Record>(p));
+    if (writer) {
+        writer->WriteCount(count);
     }
+    for (Position p = 1; p <= count; ++p) {
+        const auto values = doc.FieldsAt<Record>(p);
+        if (Status refused = Refusal<Record>(values, p, block); !refused.ok()) {
+            return refused;
+        }
+        if (writer) {
+            writer->WriteRecordOf(values);
+        }
+    }
+    return Status::Ok();
 }
 
-// Why the document cannot be written, or else the bytes it takes.
-Status Measure(const FederationDocument& doc, size_t& bytes) {
-    Status status = Measure<FederationRecord>(doc, "Federation record", bytes);
+// Writes the document, or with no writer only checks that it can be.
+Status WriteDocument(const FederationDocument& doc, FieldWriter* writer) {
+    if (writer) {
+        // About what the file takes: what the fields took when read or
+        // typed, in the file or with their lengths, each close to the
+        // quotes and comma it gets.
+        writer->Reserve(doc.FieldBytes() + 64);
+    }
+    Status status = WriteBlock<FederationRecord>(writer, doc, "Federation record");
     if (status.ok()) {
-        status = Measure<WrestlerRecord>(doc, "Wrestler", bytes);
+        status = WriteBlock<WrestlerRecord>(writer, doc, "Wrestler");
     }
     if (status.ok()) {
-        status = Measure<TitleRecord>(doc, "Title", bytes);
+        status = WriteBlock<TitleRecord>(writer, doc, "Title");
     }
     return status;
 }
@@ -116,30 +126,17 @@ class Parser {
     FieldReader reader_;
 };
 
-Status WriteDocument(const FederationDocument& doc, FieldWriter& writer) {
-    size_t bytes = 0;
-    if (Status status = Measure(doc, bytes); !status.ok()) {
-        return status;
-    }
-    writer.Reserve(bytes);
-    WriteBlock<FederationRecord>(writer, doc);
-    WriteBlock<WrestlerRecord>(writer, doc);
-    WriteBlock<TitleRecord>(writer, doc);
-    return Status::Ok();
-}
-
 }  // namespace
 
 Status CheckFederationFields(const FederationDocument& doc) {
-    size_t bytes = 0;
-    return Measure(doc, bytes);
+    return WriteDocument(doc, nullptr);
 }
 
 Status FormatFederationFile(const FederationDocument& doc, std::string& bytes) {
     FieldWriter writer;
-    Status status = WriteDocument(doc, writer);
+    Status status = WriteDocument(doc, &writer);
     if (status.ok()) {
-        bytes = writer.Buffer();
+        bytes = writer.TakeBuffer();
     }
     return status;
 }
@@ -148,7 +145,7 @@ Status SaveFederationFile(const FederationDocument& doc, const std::string& path
                           FileStamp* written) {
     FieldWriter writer;
     writer.Open(path);
-    Status status = WriteDocument(doc, writer);
+    Status status = WriteDocument(doc, &writer);
     return status.ok() ? writer.Close(written) : status;
 }
 

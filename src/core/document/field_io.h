@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "core/platform/file_system.h"
-
 #include "core/platform/status.h"
 
 namespace tarrowby {
@@ -46,6 +45,7 @@ class FieldWriter {
     Status Close(FileStamp* written = nullptr);
 
     const std::string& Buffer() const { return buffer_; }
+    std::string TakeBuffer() { return std::move(buffer_); }
     void Reserve(size_t bytes) { buffer_.reserve(bytes); }
 
   private:

@@ -36,6 +36,10 @@ class RecordTable {
     explicit RecordTable(const std::vector<Record>& records);
 
     size_t Size() const { return rows_.size(); }
+    // The text the rows read from refer into (none for a table never read
+    // from a file), and the bytes the table's own storage holds.
+    const SharedText& Text() const { return text_; }
+    size_t EditBytes() const { return edits_.size(); }
 
     // Field `field` (its index in the record's field list) of row `row`.
     std::string_view Field(size_t row, size_t field) const;
