@@ -23,6 +23,7 @@
 #include <string>
 
 #include "gui/main_window/frm_main.h"
+#include "quiet_services.h"
 
 namespace tarrowby {
 namespace {
@@ -67,25 +68,10 @@ int Read(const char* path) {
     return bytes[size / 2] == 1 ? 0 : 0;  // the bytes are used
 }
 
-class NoMessages : public MessageBoxes {
-  public:
-    MessageAnswer Show(QWidget*, const QString& text, const QString&, MessageButtons,
-                       MessageIcon) override {
-        std::fprintf(stderr, "open_probe: %s\n", text.toLocal8Bit().constData());
-        return MessageAnswer::No;
-    }
-};
-
-class NoDialogs : public FileDialogs {
-  public:
-    std::optional<std::string> Open(QWidget*, const FileDialogRequest&) override { return {}; }
-    std::optional<std::string> Save(QWidget*, const FileDialogRequest&) override { return {}; }
-};
-
 int Open(int argc, char* argv[], const std::string& path, int times) {
     QApplication app(argc, argv);
-    NoMessages messages;
-    NoDialogs dialogs;
+    bench::NoMessages messages;
+    bench::NoDialogs dialogs;
     FixedFolder folder("/nonexistent");
     SystemRandomSource random;
     Cp1252Codec codec;

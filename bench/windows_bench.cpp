@@ -28,25 +28,15 @@
 #include "gui/roster/frm_wrestler.h"
 #include "gui/roster/roster_editors.h"
 #include "heap_counter.h"
+#include "quiet_services.h"
 #include "realistic.h"
 #include "scratch_files.h"
 
 namespace tarrowby {
 namespace {
 
-class NoMessages : public MessageBoxes {
-  public:
-    MessageAnswer Show(QWidget*, const QString&, const QString&, MessageButtons,
-                       MessageIcon) override {
-        return MessageAnswer::Ok;
-    }
-};
-
-class NoDialogs : public FileDialogs {
-  public:
-    std::optional<std::string> Open(QWidget*, const FileDialogRequest&) override { return {}; }
-    std::optional<std::string> Save(QWidget*, const FileDialogRequest&) override { return {}; }
-};
+using bench::NoDialogs;
+using bench::NoMessages;
 
 // The largest federation, loaded the way Open loads it, and everything a
 // window needs.

@@ -6,8 +6,17 @@
 #include <numeric>
 #include <random>
 
+#include "core/roster/collator.h"
+
 namespace tarrowby {
 namespace {
+
+// The collator's own sort key of a name.
+std::string KeyOf(std::string_view name) {
+    std::string key;
+    AppendCollatorKey(name, key);
+    return key;
+}
 
 std::vector<std::string> Sorted(std::vector<std::string> names) {
     std::vector<std::string_view> views(names.begin(), names.end());
@@ -59,7 +68,7 @@ TEST_P(NameOrdering, ComparingNamesAgreesWithTheirKeys) {
     const auto sign = [](int n) { return (n > 0) - (n < 0); };
     for (const std::string& a : GetParam().given) {
         for (const std::string& b : GetParam().given) {
-            EXPECT_EQ(sign(NameCompare(a, b)), sign(NameSortKey(a).compare(NameSortKey(b))))
+            EXPECT_EQ(sign(NameCompare(a, b)), sign(KeyOf(a).compare(KeyOf(b))))
                 << a << " against " << b;
         }
     }
@@ -69,7 +78,7 @@ TEST_P(NameOrdering, ComparingNamesAgreesWithTheirKeys) {
 std::vector<std::uint32_t> ByCollatorKeys(const std::vector<std::string>& names) {
     std::vector<std::string> keys;
     for (const std::string& name : names) {
-        keys.push_back(NameSortKey(name));
+        keys.push_back(KeyOf(name));
     }
     std::vector<std::uint32_t> order(names.size());
     std::iota(order.begin(), order.end(), std::uint32_t{0});
@@ -109,13 +118,13 @@ TEST(NameOrder, PlainNamesOrderAsTheCollatorOrdersThem) {
 
 TEST(NameSortKey, LongNamesAndEveryByteHaveKeys) {
     const std::string longName(5000, 'b');
-    EXPECT_TRUE(NameLess("a", longName));
-    EXPECT_TRUE(NameLess(longName, "c"));
+    EXPECT_LT(NameCompare("a", longName), 0);
+    EXPECT_LT(NameCompare(longName, "c"), 0);
     std::string every;
     for (int b = 1; b < 256; ++b) {
         every += static_cast<char>(b);
     }
-    EXPECT_FALSE(NameSortKey(every).empty());
+    EXPECT_FALSE(KeyOf(every).empty());
 }
 
 }  // namespace

@@ -12,12 +12,6 @@
 
 namespace tarrowby {
 
-std::string NameSortKey(std::string_view name) {
-    std::string key;
-    AppendCollatorKey(name, key);
-    return key;
-}
-
 int NameCompare(std::string_view a, std::string_view b) {
     const CollatorText x(a);
     const CollatorText y(b);
@@ -32,8 +26,6 @@ struct Keys {
     std::string bytes;
     std::vector<std::uint32_t> starts = {0};
 };
-
-using NameAt = std::function<std::string_view(size_t)>;
 
 // The plain keys of every name; nothing when one is not plain. Each name is
 // read once, its key made while its bytes are at hand.

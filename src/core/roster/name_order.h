@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,18 +15,13 @@ namespace tarrowby {
 //
 // Names are document text (Windows-1252 bytes).
 
-// A name's sort key: names order as their keys compare byte by byte. Made
-// once per name, so a list of thousands is ordered without comparing text
-// again.
-std::string NameSortKey(std::string_view name);
-
 // Below zero when `a` sorts before `b`, zero when the order holds them
 // equal, above zero when `a` sorts after `b`: as their sort keys compare,
 // without making them.
 int NameCompare(std::string_view a, std::string_view b);
-inline bool NameLess(std::string_view a, std::string_view b) {
-    return NameCompare(a, b) < 0;
-}
+
+// The name of the record at a table position (from 0).
+using NameAt = std::function<std::string_view(size_t p)>;
 
 // The positions (from 0) of `names` in that order; equal names keep their
 // order. Each name's key is made once, for this sort alone.
@@ -36,7 +30,6 @@ std::vector<std::uint32_t> NameOrder(const std::vector<std::string_view>& names)
 // The same for `count` names that `nameAt` gives by position (from 0), each
 // asked for once, or twice in a list that is not all plain ASCII. Names may
 // be asked for from several threads at once.
-std::vector<std::uint32_t> NameOrder(size_t count,
-                                     const std::function<std::string_view(size_t)>& nameAt);
+std::vector<std::uint32_t> NameOrder(size_t count, const NameAt& nameAt);
 
 }  // namespace tarrowby

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/roster/name_order.h"
-
 namespace tarrowby {
 
 void SortedOrder::Reset(size_t count) {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 #include <vector>
+
+#include "core/roster/name_order.h"
 
 namespace tarrowby {
 
@@ -15,10 +16,7 @@ namespace tarrowby {
 // names. Positions and places count from 0 here.
 class SortedOrder {
   public:
-    // The name of the record at a table position, as the table holds it
-    // when the order is asked.
-    using NameAt = std::function<std::string_view(size_t p)>;
-
+    // `nameAt` gives a name as the table holds it when the order is asked.
     explicit SortedOrder(NameAt nameAt) : nameAt_(std::move(nameAt)) {}
 
     // The table was replaced: it now holds `count` records.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "gui/platform/file_dialogs.h"
+#include "gui/platform/message_boxes.h"
+
+namespace tarrowby::bench {
+
+// Services for a benchmark's windows: no message box is ever shown (each
+// answers Ok) and no file dialog is ever opened.
+class NoMessages : public MessageBoxes {
+  public:
+    MessageAnswer Show(QWidget*, const QString&, const QString&, MessageButtons,
+                       MessageIcon) override {
+        return MessageAnswer::Ok;
+    }
+};
+
+class NoDialogs : public FileDialogs {
+  public:
+    std::optional<std::string> Open(QWidget*, const FileDialogRequest&) override { return {}; }
+    std::optional<std::string> Save(QWidget*, const FileDialogRequest&) override { return {}; }
+};
+
+}  // namespace tarrowby::bench
