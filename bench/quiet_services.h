@@ -12,8 +12,8 @@ namespace tarrowby::bench {
 // answers Ok) and no file dialog is ever opened.
 class NoMessages : public MessageBoxes {
   public:
-    MessageAnswer Show(QWidget*, const QString&, const QString&, MessageButtons,
-                       MessageIcon) override {
+    MessageAnswer Show(QWidget*, const QString&, const QString&, MessageButtons, MessageIcon,
+                       std::optional<MessageAnswer>) override {
         return MessageAnswer::Ok;
     }
 };

@@ -11,10 +11,12 @@
 // should and leaves the original alone; and New or another Open over it
 // leaves nothing of it behind.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/document/federation_file.h"
 #include "core/document/field_io.h"
+#include "core/platform/cp1252.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -73,6 +75,16 @@ bool BlockReadsAsLoaded(FieldReader& reader, const FederationDocument& doc) {
 }
 
 bool ReadsAsLoaded(std::string_view text, const FederationDocument& doc) {
+    // A file saved as UTF-8 with its byte-order mark is read in the 8-bit set.
+    std::string converted;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+        std::optional<std::string> eightBit = Utf8ToCp1252(text.substr(3));
+        if (!eightBit) {
+            return false;
+        }
+        converted = std::move(*eightBit);
+        text = converted;
+    }
     FieldReader reader(text);
     return BlockReadsAsLoaded<FederationRecord>(reader, doc) &&
            BlockReadsAsLoaded<WrestlerRecord>(reader, doc) &&
@@ -118,8 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FederationDocument doc = Earlier();
     const FederationDocument before = doc;
     int replacing = 0;
-    FileStamp stamp;
-    const Status loaded = LoadFederationFile(doc, input, &stamp, [&] { ++replacing; });
+    FileVersion version;
+    const Status loaded = LoadFederationFile(doc, input, &version, [&] { ++replacing; });
     if (!loaded.ok()) {
         if (!SameContents(doc, before) || replacing != 0) {
             fuzz::Fail("a failed load changed the document or said it would");
@@ -130,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         return 0;
     }
-    if (replacing != 1 || std::optional(stamp) != StampOf(input)) {
+    if (replacing != 1 || std::optional(version.stamp) != StampOf(input)) {
         fuzz::Fail("a load did not say once that it replaces the document, or lost the stamp");
     }
     if (!ReadsAsLoaded({reinterpret_cast<const char*>(data), size}, doc)) {

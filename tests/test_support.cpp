@@ -35,6 +35,27 @@ std::string RunUnprivileged(const std::string& folder, const std::function<std::
     if (::chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid) != 0) {
         return "cannot hand " + folder + " to nobody";
     }
+    return RunAsNobody(check);
+}
+
+std::string RunAsNobody(const std::function<std::string()>& check) {
+    if (::geteuid() != 0) {
+        return "not root";
+    }
+    const struct passwd* nobody = ::getpwnam("nobody");
+    if (!nobody) {
+        return "there is no user nobody to run as";
+    }
+    return RunInChild([&]() -> std::string {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
+            ::setuid(nobody->pw_uid) != 0) {
+            return "cannot become nobody";
+        }
+        return check();
+    });
+}
+
+std::string RunInChild(const std::function<std::string()>& check) {
     int pipe[2];
     if (::pipe(pipe) != 0) {
         return "cannot make a pipe";
@@ -42,13 +63,7 @@ std::string RunUnprivileged(const std::string& folder, const std::function<std::
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipe[0]);
-        std::string result;
-        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
-            ::setuid(nobody->pw_uid) != 0) {
-            result = "cannot become nobody";
-        } else {
-            result = check();
-        }
+        const std::string result = check();
         (void)!::write(pipe[1], result.data(), result.size());
         ::_exit(0);
     }
@@ -62,7 +77,7 @@ std::string RunUnprivileged(const std::string& folder, const std::function<std::
     int status = 0;
     ::waitpid(child, &status, 0);
     if (!WIFEXITED(status)) {
-        return "the unprivileged check did not finish";
+        return "the check in the child process did not finish";
     }
     return result;
 }

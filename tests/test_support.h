@@ -22,6 +22,16 @@ std::string FixtureIn(const std::string& name, const std::string& folder);
 // may work there.
 std::string RunUnprivileged(const std::string& folder, const std::function<std::string()>& check);
 
+// Runs `check` in a child process and gives back what it returned (empty
+// for success): for checks that change what the process may do (limits,
+// its user).
+std::string RunInChild(const std::function<std::string()>& check);
+
+// Runs `check` in a child process that has become the user "nobody", with
+// the files as they are (nothing is handed to nobody). Only root can; for
+// anyone else it gives "not root".
+std::string RunAsNobody(const std::function<std::string()>& check);
+
 // Gives the draws it was handed, in order; a draw beyond them fails the test.
 class ScriptedRandom : public RandomSource {
   public:

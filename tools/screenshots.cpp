@@ -24,8 +24,8 @@ using namespace tarrowby;
 // Answers nothing: the pictures need no message box or file dialog.
 class NoMessages : public MessageBoxes {
   public:
-    MessageAnswer Show(QWidget*, const QString& text, const QString&, MessageButtons,
-                       MessageIcon) override {
+    MessageAnswer Show(QWidget*, const QString& text, const QString&, MessageButtons, MessageIcon,
+                       std::optional<MessageAnswer>) override {
         std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());
         return MessageAnswer::Ok;
     }

@@ -35,13 +35,14 @@ void ExpectSameDocument(const FederationDocument& a, const FederationDocument& b
 
 TEST(FederationFile, TheExampleFileLoadsFieldForFieldAndSavesByteForByte) {
     FederationDocument doc;
-    FileStamp stamp;
+    FileVersion version;
     bool replacing = false;
-    ASSERT_TRUE(LoadFederationFile(doc, FixturePath("example.tbf"), &stamp, [&] {
+    ASSERT_TRUE(LoadFederationFile(doc, FixturePath("example.tbf"), &version, [&] {
                     replacing = true;
                 }).ok());
     EXPECT_TRUE(replacing);
-    EXPECT_EQ(std::optional(stamp), StampOf(FixturePath("example.tbf")));
+    EXPECT_EQ(std::optional(version.stamp), StampOf(FixturePath("example.tbf")));
+    EXPECT_EQ(version.digest, DigestOf(Fixture("example.tbf")));
     EXPECT_EQ(doc.FedCount(), 1);
     EXPECT_EQ(doc.Fed(1), FederationRecord{});
     ASSERT_EQ(doc.WrestlerCount(), 1);
@@ -152,6 +153,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"CutShortAfterAComma",
                 testing::CrLf({"1", kFed, "0", "1"}) + "\"World\",\"True\",  ",
                 "the file ends at line 5, inside title 1 of 1 (field Team is missing)"},
+        // An editor's UTF-8 with a character Windows-1252 has no place for.
+        BadFile{"Utf8WithACharacterTheSetLacks",
+                "\xEF\xBB\xBF" +
+                    testing::CrLf({"1", kFed, "1", "\"\xD0\x96\"" + kWrestler.substr(3), "0"}),
+                "it is UTF-8 text (it starts with a UTF-8 byte-order mark) holding characters "
+                "that Windows-1252, the character set of federation files, cannot hold; keep "
+                "only characters Windows-1252 has and save it as Windows-1252 (ANSI) text"},
         // Only a short, marked excerpt of a huge item goes into the reason.
         BadFile{"HugeItem", "1" + std::string(5 << 20, 'x') + "2\r\n",
                 "line 1: the federation count is \"1" + std::string(148, 'x') + "\u2026" +
@@ -205,6 +213,51 @@ TEST(FederationFile, AQuoteInAFieldIsRefusedAndNothingIsWritten) {
     EXPECT_NE(status.reason().find("Wrestler 1 (\"Kept\"), field Intro"), std::string::npos)
         << status.reason();
     EXPECT_EQ(ReadFile(path), "old contents");
+}
+
+// An editor that saves UTF-8 puts a byte-order mark first; a file whose
+// every character Windows-1252 has reads as if saved in that set, and Save
+// writes it so, without the mark.
+TEST(FederationFile, AUtf8FileWithItsMarkReadsInTheEightBitSet) {
+    TempDir dir;
+    const std::string path = dir.File("utf8.tbf");
+    const std::string wrestler = "\"Caf\xC3\xA9 \xE2\x82\xAC\"" + kWrestler.substr(3);
+    WriteFile(path, "\xEF\xBB\xBF" + testing::CrLf({"1", kFed, "1", wrestler, "0"}));
+    FederationDocument doc;
+    Status status = LoadFederationFile(doc, path);
+    ASSERT_TRUE(status.ok()) << status.reason();
+    ASSERT_EQ(doc.WrestlerCount(), 1);
+    EXPECT_EQ(doc.Wrestler(1).Name, "Caf\xE9 \x80");
+    EXPECT_EQ(doc.Fed(1).Name, "F");
+    ASSERT_TRUE(SaveFederationFile(doc, path).ok());
+    EXPECT_EQ(ReadFile(path),
+              testing::CrLf({"1", kFed, "1", "\"Caf\xE9 \x80\"" + kWrestler.substr(3), "0"}));
+}
+
+// Open reads no file larger than kMaxFileBytes, so Save writes none: the
+// size is known before a byte is written. (A smaller limit stands in for it
+// here.)
+TEST(FederationFile, ATextLargerThanOpenReadsIsRefusedAndNothingIsWritten) {
+    TempDir dir;
+    const std::string path = dir.File("fed.tbf");
+    WriteFile(path, "old contents");
+    const FederationDocument doc = Sample();
+    std::string bytes;
+    ASSERT_TRUE(FormatFederationFile(doc, bytes).ok());
+    EXPECT_EQ(FederationFileSize(doc), bytes.size());
+    for (const std::uint64_t limit : {bytes.size() - 1, std::uint64_t{10}}) {
+        for (const Status& status :
+             {SaveFederationFile(doc, path, nullptr, limit), CheckFederationFields(doc, limit)}) {
+            ASSERT_FALSE(status.ok()) << limit;
+            EXPECT_EQ(status.reason(),
+                      "its text would take more than 256 MB, the most a federation file may "
+                      "hold (Open reads no larger file); remove some of it and save again");
+        }
+        EXPECT_EQ(ReadFile(path), "old contents");
+    }
+    EXPECT_TRUE(CheckFederationFields(doc, bytes.size()).ok());
+    ASSERT_TRUE(SaveFederationFile(doc, path, nullptr, bytes.size()).ok());
+    EXPECT_EQ(ReadFile(path), bytes);
 }
 
 TEST(FederationFile, AFailedSaveLeavesTheOldFileIntact) {

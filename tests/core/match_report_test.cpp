@@ -179,6 +179,27 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "",
                 "\"Al\"'s move list @DIR@/gone.tbm cannot be opened: No such file or directory"},
+        Failure{"MoveListAddressWithNul",
+                [](FederationDocument& d, const std::string& dir) {
+                    // The part before the NUL is a list: it must not be the one used.
+                    WriteFile(dir + "/x", "Power\r\nmove\r\n");
+                    testing::SetField(d, 1, &WrestlerRecord::MoveListPath,
+                                      "file://" + dir + "/x%00y.tbm");
+                },
+                "",
+                "\"Al\"'s move list \"file://@DIR@/x%00y.tbm\" cannot be opened: it does not "
+                "name one file on this machine; choose the list again with Browse in the "
+                "wrestler editor (Fed \u25B8 Edit \u25B8 Wrestlers)"},
+        Failure{"MoveListAddressOnLocalhost",
+                [](FederationDocument& d, const std::string& dir) {
+                    WriteFile(dir + "/x.tbm", "Power\r\nmove\r\n");
+                    testing::SetField(d, 1, &WrestlerRecord::MoveListPath,
+                                      "file://localhost" + dir + "/x.tbm");
+                },
+                "",
+                "\"Al\"'s move list \"file://localhost@DIR@/x.tbm\" cannot be opened: it does "
+                "not name one file on this machine; choose the list again with Browse in the "
+                "wrestler editor (Fed \u25B8 Edit \u25B8 Wrestlers)"},
         Failure{"MoveListIsAPipe",
                 [](FederationDocument& d, const std::string& dir) {
                     ASSERT_EQ(::mkfifo((dir + "/pipe.tbm").c_str(), 0666), 0);

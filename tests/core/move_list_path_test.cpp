@@ -34,9 +34,15 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"NotUtf8",
                  "/tmp/bad\xFF"
                  "dir/x.tbm",
-                 "file:///tmp/bad%FFdir/x.tbm"},
-        PathCase{"LooksLikeAUri", "file://x", "file://file%3A//x"}),
+                 "file:///tmp/bad%FFdir/x.tbm"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A relative path that looks like an address is escaped, so it is never
+// read as that address; it names no absolute path, so it opens nothing.
+TEST(MoveListPaths, ARelativePathThatLooksLikeAnAddressIsEscapedAndOpensNothing) {
+    EXPECT_EQ(StoredMoveListPath("file://x"), "file://file%3A//x");
+    EXPECT_EQ(SystemMoveListPath("file://file%3A//x"), std::nullopt);
+}
 
 TEST(MoveListPaths, StoredTextFromOlderFilesOpensAsItAlwaysDid) {
     EXPECT_EQ(SystemMoveListPath("C:\\Fed\\power.tbm"), "C:\\Fed\\power.tbm");
@@ -44,6 +50,31 @@ TEST(MoveListPaths, StoredTextFromOlderFilesOpensAsItAlwaysDid) {
     // A file URI with a stray "%" keeps it.
     EXPECT_EQ(SystemMoveListPath("file:///a%2/b%zz%41"), "/a%2/b%zzA");
 }
+
+// A stored address that does not name exactly one absolute path on this
+// machine opens nothing: a match refuses it as it refuses a missing list.
+struct RefusedCase {
+    const char* name;
+    std::string stored;
+    friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RefusedMoveListPaths : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedMoveListPaths, NameNoFile) {
+    EXPECT_EQ(SystemMoveListPath(GetParam().stored), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedMoveListPaths,
+    ::testing::Values(RefusedCase{"EscapedNul", "file:///tmp/x%00y.tbm"},
+                      RefusedCase{"NulInPlainText", std::string("/tmp/x\0y.tbm", 12)},
+                      RefusedCase{"Localhost", "file://localhost/tmp/x.tbm"},
+                      RefusedCase{"OtherHost", "file://server/share/x.tbm"},
+                      RefusedCase{"RelativePath", "file://x.tbm"}, RefusedCase{"NoPath", "file://"},
+                      RefusedCase{"Query", "file:///tmp/x.tbm?y"},
+                      RefusedCase{"Fragment", "file:///tmp/x.tbm#y"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tarrowby

@@ -15,6 +15,7 @@
 namespace tarrowby {
 namespace {
 
+using ::tarrowby::testing::DialogAnswer;
 using ::tarrowby::testing::ReadFile;
 using ::tarrowby::testing::World;
 using ::tarrowby::testing::WriteFile;
@@ -55,7 +56,7 @@ class MoveEditorTest : public ::testing::Test {
 
 TEST_F(MoveEditorTest, OpensEditsAndSavesAFileByteForByte) {
     const std::string path = world.dir.File("power.tbm");
-    WriteFile(path, "Power\r\nm1\r\nm2\r\n");
+    WriteFile(path, "Power\nm1\nm2");  // saving rewrites it in the program's own form
     frmMoves* editor = Open("power.tbm");
     ASSERT_EQ(world.dialogs.calls.size(), 1u);
     const FileDialogRequest& asked = world.dialogs.calls[0].request;
@@ -70,7 +71,6 @@ TEST_F(MoveEditorTest, OpensEditsAndSavesAFileByteForByte) {
     EXPECT_EQ(Moves(editor), QStringList({"m1", "m2"}));
     EXPECT_EQ(editor->MovePath(), world.dir.File("power.tbm"));
 
-    WriteFile(path, "Power\nm1\nm2");  // saving rewrites it in the program's own form
     Button(editor, "cmdSave")->click();
     EXPECT_EQ(ReadFile(path), "Power\r\nm1\r\nm2\r\n");
     testing::DeleteClosedWindows();
@@ -170,6 +170,82 @@ TEST_F(MoveEditorTest, NoTextBoxCutsALongLine) {
 
     Button(editor, "cmdSave")->click();
     EXPECT_EQ(ReadFile(world.dir.File("long.tbm")), bytes + std::string(40000, 'p') + "!\r\n");
+}
+
+// Another program changed the list after the editor read it: Save asks
+// first, and Enter keeps the other program's work.
+struct ChangedListCase {
+    const char* name;
+    MessageAnswer answer;
+    std::optional<std::string> elsewhere;  // the save dialog's answer, for No
+    std::string inFile;                    // the list's file afterwards
+    bool closed;
+    friend void PrintTo(const ChangedListCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ChangedMoveList : public MoveEditorTest,
+                        public ::testing::WithParamInterface<ChangedListCase> {};
+
+TEST_P(ChangedMoveList, IsReplacedOnlyWhenTheUserSaysSo) {
+    const ChangedListCase& c = GetParam();
+    std::filesystem::create_directory(world.dir.File("lists"));
+    const std::string path = world.dir.File("lists/power.tbm");
+    WriteFile(path, "Power\r\nm1\r\n");
+    frmMoves* editor = Open("lists/power.tbm");
+    WriteFile(path, "Power\r\nm1\r\ntheirs\r\n");  // the other program
+    AddMove(editor, QStringLiteral("mine"));
+    world.messages.answers = {c.answer};
+    if (c.answer == MessageAnswer::No) {
+        world.dialogs.answers = {c.elsewhere ? DialogAnswer(world.Path(*c.elsewhere))
+                                             : DialogAnswer(std::nullopt)};
+    }
+    Button(editor, "cmdSave")->click();
+    ASSERT_EQ(world.messages.calls.size(), 1u);
+    EXPECT_EQ(world.messages.calls[0].text,
+              world.Path("lists/power.tbm") +
+                  " has been changed by another program since Tarrowby read or wrote it.\n\nYes "
+                  "replaces it with this move list, No saves this move list under another name, "
+                  "Cancel saves nothing.");
+    EXPECT_EQ(world.messages.calls[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(world.messages.calls[0].enterAnswer, MessageAnswer::No);
+    EXPECT_EQ(ReadFile(path), c.inFile);
+    if (c.answer == MessageAnswer::No) {
+        ASSERT_EQ(world.dialogs.calls.size(), 2u);
+        EXPECT_TRUE(world.dialogs.calls[1].save);
+        EXPECT_EQ(world.dialogs.calls[1].request.initialFolder, world.dir.File("lists"));
+        EXPECT_EQ(world.dialogs.calls[1].request.fileName, "power (2).tbm");
+    }
+    if (c.elsewhere) {
+        EXPECT_EQ(ReadFile(world.dir.File(*c.elsewhere)), "Power\r\nm1\r\nmine\r\n");
+    }
+    testing::DeleteClosedWindows();
+    EXPECT_EQ(main.findChild<frmMoves*>() == nullptr, c.closed);
+    world.ExpectAllAnswered();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ChangedMoveList,
+    ::testing::Values(ChangedListCase{"Replace", MessageAnswer::Yes, std::nullopt,
+                                      "Power\r\nm1\r\nmine\r\n", true},
+                      ChangedListCase{"SaveElsewhere", MessageAnswer::No, "lists/power (2).tbm",
+                                      "Power\r\nm1\r\ntheirs\r\n", true},
+                      ChangedListCase{"ElsewhereCancelled", MessageAnswer::No, std::nullopt,
+                                      "Power\r\nm1\r\ntheirs\r\n", false},
+                      ChangedListCase{"Cancel", MessageAnswer::Cancel, std::nullopt,
+                                      "Power\r\nm1\r\ntheirs\r\n", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A list only touched, or written again with its own bytes, is not
+// another program's change: Save asks nothing.
+TEST_F(MoveEditorTest, AListOnlyTouchedIsSavedWithoutAQuestion) {
+    const std::string path = world.dir.File("power.tbm");
+    WriteFile(path, "Power\r\nm1\r\n");
+    frmMoves* editor = Open("power.tbm");
+    WriteFile(path, "Power\r\nm1\r\n");
+    AddMove(editor, QStringLiteral("m2"));
+    Button(editor, "cmdSave")->click();
+    EXPECT_TRUE(world.messages.calls.empty());
+    EXPECT_EQ(ReadFile(path), "Power\r\nm1\r\nm2\r\n");
 }
 
 TEST_F(MoveEditorTest, CancelLeavesTheFileAlone) {

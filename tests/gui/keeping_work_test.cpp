@@ -2,8 +2,15 @@
 // that holds changes not yet stored before the question about the file, and
 // Save never overwrites another program's changes or leaves the user with
 // no way to keep the work.
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QFileInfo>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
 
 #include "core/document/federation_file.h"
 #include "gui/movelists/frm_moves.h"
@@ -244,6 +251,8 @@ TEST_P(SaveFails, OffersTheSaveDialog) {
     ASSERT_EQ(world.dialogs.calls.size(), 1u);
     EXPECT_TRUE(world.dialogs.calls[0].save);
     EXPECT_EQ(world.dialogs.calls[0].request.title, "Save Fed..");
+    // The file's folder has gone: the dialog starts in the user's documents.
+    EXPECT_EQ(world.dialogs.calls[0].request.initialFolder, world.dialogs.documents);
     EXPECT_EQ(world.dialogs.calls[0].request.fileName, "fed.tbf");
     EXPECT_EQ(closed, elsewhere);
     EXPECT_EQ(std::filesystem::exists(world.dir.File("kept.tbf")), elsewhere);
@@ -270,7 +279,8 @@ class ChangedOnDisk : public RosterTest, public ::testing::WithParamInterface<Ch
 
 TEST_P(ChangedOnDisk, AsksBeforeReplacingIt) {
     const ChangedCase& c = GetParam();
-    const std::string path = world.dir.File("league.tbf");
+    std::filesystem::create_directory(world.dir.File("shared"));
+    const std::string path = world.dir.File("shared/league.tbf");
     ASSERT_TRUE(world.model.Save(path).ok());
     testing::World other;  // the other copy
     ASSERT_TRUE(other.model.Open(path).ok());
@@ -288,6 +298,19 @@ TEST_P(ChangedOnDisk, AsksBeforeReplacingIt) {
                                                         " has been changed by another program"))
         << world.messages.calls[0].text.toStdString();
     EXPECT_EQ(world.messages.calls[0].buttons, MessageButtons::YesNoCancel);
+    // A reflex Enter keeps the other copy's work.
+    EXPECT_EQ(world.messages.calls[0].enterAnswer, MessageAnswer::No);
+    if (c.elsewhere) {
+        // Beside the file, on a name that takes no file there; the window
+        // then names the file the federation went to.
+        ASSERT_EQ(world.dialogs.calls.size(), 1u);
+        EXPECT_EQ(world.dialogs.calls[0].request.initialFolder, world.dir.File("shared"));
+        EXPECT_EQ(world.dialogs.calls[0].request.fileName, "league (2).tbf");
+        EXPECT_EQ(world.model.Path(), world.dir.File(*c.elsewhere));
+        EXPECT_TRUE(main.windowTitle().startsWith(
+            QFileInfo(QString::fromStdString(*c.elsewhere)).fileName()))
+            << main.windowTitle().toStdString();
+    }
     FederationDocument inFile;
     ASSERT_TRUE(LoadFederationFile(inFile, path).ok());
     std::vector<std::string> names;
@@ -309,9 +332,68 @@ TEST_P(ChangedOnDisk, AsksBeforeReplacingIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, ChangedOnDisk,
-    ::testing::Values(ChangedCase{"Replace", MessageAnswer::Yes, std::nullopt, {"FromB"}, false},
-                      ChangedCase{"SaveElsewhere", MessageAnswer::No, "mine.tbf", {"FromA"}, false},
-                      ChangedCase{"Cancel", MessageAnswer::Cancel, std::nullopt, {"FromA"}, true}),
+    ::testing::Values(
+        ChangedCase{"Replace", MessageAnswer::Yes, std::nullopt, {"FromB"}, false},
+        ChangedCase{"SaveElsewhere", MessageAnswer::No, "shared/league (2).tbf", {"FromA"}, false},
+        ChangedCase{"Cancel", MessageAnswer::Cancel, std::nullopt, {"FromA"}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Only a change of the bytes is another program's change: a file touched or
+// written again with the same bytes saves without a question, and a change
+// that keeps the size and puts the modification time back is asked about.
+struct DiskCase {
+    const char* name;
+    std::function<void(const std::string& path)> act;
+    bool asked;
+    friend void PrintTo(const DiskCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class OtherPrograms : public RosterTest, public ::testing::WithParamInterface<DiskCase> {};
+
+TEST_P(OtherPrograms, AreAskedAboutOnlyWhenTheyChangedTheBytes) {
+    const std::string path = world.dir.File("league.tbf");
+    world.AddWrestler("Al");
+    ASSERT_TRUE(world.model.Save(path).ok());
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));  // coarse file times
+    GetParam().act(path);
+    world.AddWrestler("Bo");
+    if (GetParam().asked) {
+        world.messages.answers = {MessageAnswer::Cancel};
+    }
+    QTest::keyClick(&main, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(world.messages.calls.size(), GetParam().asked ? 1u : 0u);
+    EXPECT_EQ(world.model.Modified(), GetParam().asked);
+    world.ExpectAllAnswered();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OtherPrograms,
+    ::testing::Values(DiskCase{"Touched",
+                               [](const std::string& path) {
+                                   ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), nullptr, 0), 0);
+                               },
+                               false},
+                      DiskCase{"RewrittenWithTheSameBytes",
+                               [](const std::string& path) {
+                                   const std::string bytes = ReadFile(path);
+                                   std::filesystem::remove(path);
+                                   WriteFile(path, bytes);
+                               },
+                               false},
+                      DiskCase{
+                          "SameSizeWithTheModificationTimePutBack",
+                          [](const std::string& path) {
+                              struct stat before {};
+                              ASSERT_EQ(::stat(path.c_str(), &before), 0);
+                              std::string bytes = ReadFile(path);
+                              const size_t at = bytes.find("\"Al\"");
+                              ASSERT_NE(at, std::string::npos);
+                              bytes[at + 1] = 'X';
+                              WriteFile(path, bytes);
+                              const struct timespec times[2] = {before.st_atim, before.st_mtim};
+                              ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+                          },
+                          true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -122,6 +122,27 @@ TEST(QtMessageBoxes, ShowTheirTextAsPlainText) {
     EXPECT_EQ(shown, "Cannot open <b>bold.tbf: it is a folder.");
 }
 
+// Enter gives the answer the question makes its default, and without one
+// the first button's.
+TEST(QtMessageBoxes, EnterGivesTheDefaultAnswer) {
+    const std::pair<std::optional<MessageAnswer>, MessageAnswer> cases[] = {
+        {MessageAnswer::No, MessageAnswer::No},
+        {MessageAnswer::Cancel, MessageAnswer::Cancel},
+        {std::nullopt, MessageAnswer::Yes}};
+    for (const auto& [enter, answer] : cases) {
+        QtMessageBoxes messages;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        EXPECT_EQ(
+            messages.Show(nullptr, QStringLiteral("Replace it?"), QStringLiteral("File Changed"),
+                          MessageButtons::YesNoCancel, MessageIcon::Exclamation, enter),
+            answer);
+    }
+}
+
 // Names are shown whole up to a few hundred characters; only longer text is
 // cut to a marked piece.
 TEST(ExcerptOf, KeepsNamesWholeAndAShortMarkedPieceOfALongText) {

@@ -63,7 +63,7 @@ class RandomAnswers : public MessageBoxes {
   public:
     explicit RandomAnswers(std::mt19937& random) : random_(random) {}
     MessageAnswer Show(QWidget*, const QString& text, const QString&, MessageButtons buttons,
-                       MessageIcon) override {
+                       MessageIcon, std::optional<MessageAnswer>) override {
         shown.push_back(text);
         switch (buttons) {
             case MessageButtons::Ok:

@@ -24,7 +24,8 @@ struct MessageCall {
     QString title;
     MessageButtons buttons;
     MessageIcon icon;
-    bool overShownWindow;  // its parent window was on screen when it was asked
+    bool overShownWindow;                      // its parent window was on screen when it was asked
+    std::optional<MessageAnswer> enterAnswer;  // the default button
 };
 
 inline bool OverShownWindow(QWidget* parent) {
@@ -36,8 +37,9 @@ inline bool OverShownWindow(QWidget* parent) {
 class ScriptedMessageBoxes : public MessageBoxes {
   public:
     MessageAnswer Show(QWidget* parent, const QString& text, const QString& title,
-                       MessageButtons buttons, MessageIcon icon) override {
-        calls.push_back({text, title, buttons, icon, OverShownWindow(parent)});
+                       MessageButtons buttons, MessageIcon icon,
+                       std::optional<MessageAnswer> enterAnswer = std::nullopt) override {
+        calls.push_back({text, title, buttons, icon, OverShownWindow(parent), enterAnswer});
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected message box: " << text.toStdString();
             return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
@@ -80,9 +82,11 @@ class ScriptedFileDialogs : public FileDialogs {
     std::optional<std::string> Save(QWidget* parent, const FileDialogRequest& request) override {
         return Next(true, request, parent);
     }
+    std::string DocumentsFolder() const override { return documents; }
 
     std::deque<DialogAnswer> answers;
     std::vector<DialogCall> calls;
+    std::string documents;  // the user's documents folder, as the dialogs know it
 
   private:
     std::optional<std::string> Next(bool save, const FileDialogRequest& request, QWidget* parent) {
@@ -109,6 +113,8 @@ struct World {
     Services services{messages, dialogs, folder, random, codec};
     DocumentModel model{codec};
     EditSession session;
+
+    World() { dialogs.documents = dir.File("Documents"); }
 
     const FederationDocument& doc() const { return model.doc(); }
     QString Path(const std::string& name) const { return QString::fromStdString(dir.File(name)); }

@@ -99,8 +99,8 @@ TEST(InstalledCopy, RefusesWhatItCannotUseOnItsCommandLine) {
 // Messages answered Ok, as a user would answer "Match Complete!!!".
 class OkToAll : public MessageBoxes {
   public:
-    MessageAnswer Show(QWidget*, const QString& text, const QString&, MessageButtons,
-                       MessageIcon) override {
+    MessageAnswer Show(QWidget*, const QString& text, const QString&, MessageButtons, MessageIcon,
+                       std::optional<MessageAnswer>) override {
         shown += text.toStdString() + "\n";
         return MessageAnswer::Ok;
     }

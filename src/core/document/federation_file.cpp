@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "core/document/field_io.h"
+#include "core/platform/cp1252.h"
 #include "core/platform/message_text.h"
 
 namespace tarrowby {
@@ -28,13 +30,33 @@ Status Refusal(const typename RecordTable<Record>::Values& values, Position p, c
     return Status::Ok();
 }
 
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// The bytes a count line and a record of these fields take in the file.
+std::uint64_t CountLineSize(int count) {
+    return std::to_string(count).size() + 2;
+}
+template <class Values>
+std::uint64_t RecordSize(const Values& values) {
+    std::uint64_t size = 2 + 3 * values.size() - 1;  // the quotes, commas and line end
+    for (std::string_view field : values) {
+        size += field.size();
+    }
+    return size;
+}
+
 // Writes the records of one kind, when given a writer, in one reading of
-// each record; or says why one of them cannot be written.
+// each record; or says why one of them cannot be written. `size`, when
+// given, grows by the bytes they take.
 template <class Record>
-Status WriteBlock(FieldWriter* writer, const FederationDocument& doc, const char* block) {
+Status WriteBlock(FieldWriter* writer, const FederationDocument& doc, const char* block,
+                  std::uint64_t* size = nullptr) {
     const int count = doc.Count<Record>();
     if (writer) {
         writer->WriteCount(count);
+    }
+    if (size) {
+        *size += CountLineSize(count);
     }
     for (Position p = 1; p <= count; ++p) {
         const auto values = doc.FieldsAt<Record>(p);
@@ -44,26 +66,66 @@ Status WriteBlock(FieldWriter* writer, const FederationDocument& doc, const char
         if (writer) {
             writer->WriteRecordOf(values);
         }
+        if (size) {
+            *size += RecordSize(values);
+        }
     }
     return Status::Ok();
 }
 
-// Writes the document, or with no writer only checks that it can be.
-Status WriteDocument(const FederationDocument& doc, FieldWriter* writer) {
+// Why a file of `size` bytes is not written; Ok when it may be.
+Status SizeRefusal(std::uint64_t size, std::uint64_t limit) {
+    if (size <= limit) {
+        return Status::Ok();
+    }
+    return Status::Error("its text would take more than " + std::to_string(kMaxFileBytes >> 20) +
+                         " MB, the most a federation file may hold (Open reads no larger "
+                         "file); remove some of it and save again");
+}
+
+// Writes the document, or with no writer only checks that it can be;
+// `size`, when given, receives the bytes the file takes.
+Status WriteDocument(const FederationDocument& doc, FieldWriter* writer,
+                     std::uint64_t* size = nullptr) {
     if (writer) {
         // About what the file takes: what the fields took when read or
         // typed, in the file or with their lengths, each close to the
         // quotes and comma it gets.
         writer->Reserve(doc.FieldBytes() + 64);
     }
-    Status status = WriteBlock<FederationRecord>(writer, doc, "Federation record");
+    if (size) {
+        *size = 0;
+    }
+    Status status = WriteBlock<FederationRecord>(writer, doc, "Federation record", size);
     if (status.ok()) {
-        status = WriteBlock<WrestlerRecord>(writer, doc, "Wrestler");
+        status = WriteBlock<WrestlerRecord>(writer, doc, "Wrestler", size);
     }
     if (status.ok()) {
-        status = WriteBlock<TitleRecord>(writer, doc, "Title");
+        status = WriteBlock<TitleRecord>(writer, doc, "Title", size);
     }
     return status;
+}
+
+// A file an editor saved as UTF-8 (it starts with the byte-order mark) as
+// the 8-bit text federation files hold: converted when every character has
+// a place in the set, else the reason it is not read.
+Status FromUtf8(SharedText& text) {
+    const std::string_view bytes = text->View();
+    if (bytes.substr(0, kUtf8Mark.size()) != kUtf8Mark) {
+        return Status::Ok();
+    }
+    const std::optional<std::string> converted = Utf8ToCp1252(bytes.substr(kUtf8Mark.size()));
+    if (!converted) {
+        return Status::Error(
+            "it is UTF-8 text (it starts with a UTF-8 byte-order mark) holding characters that "
+            "Windows-1252, the character set of federation files, cannot hold; keep only "
+            "characters Windows-1252 has and save it as Windows-1252 (ANSI) text");
+    }
+    auto eightBit = std::make_shared<FileBytes>();
+    eightBit->resize(converted->size());
+    std::copy(converted->begin(), converted->end(), eightBit->data());
+    text = std::move(eightBit);
+    return Status::Ok();
 }
 
 class Parser {
@@ -128,8 +190,16 @@ class Parser {
 
 }  // namespace
 
-Status CheckFederationFields(const FederationDocument& doc) {
-    return WriteDocument(doc, nullptr);
+Status CheckFederationFields(const FederationDocument& doc, std::uint64_t limit) {
+    std::uint64_t size = 0;
+    Status status = WriteDocument(doc, nullptr, &size);
+    return status.ok() ? SizeRefusal(size, limit) : status;
+}
+
+std::uint64_t FederationFileSize(const FederationDocument& doc) {
+    std::uint64_t size = 0;
+    (void)WriteDocument(doc, nullptr, &size);
+    return size;
 }
 
 Status FormatFederationFile(const FederationDocument& doc, std::string& bytes) {
@@ -142,10 +212,13 @@ Status FormatFederationFile(const FederationDocument& doc, std::string& bytes) {
 }
 
 Status SaveFederationFile(const FederationDocument& doc, const std::string& path,
-                          FileStamp* written) {
+                          FileVersion* written, std::uint64_t limit) {
     FieldWriter writer;
     writer.Open(path);
     Status status = WriteDocument(doc, &writer);
+    if (status.ok()) {
+        status = SizeRefusal(writer.Buffer().size(), limit);
+    }
     return status.ok() ? writer.Close(written) : status;
 }
 
@@ -153,6 +226,9 @@ namespace {
 
 // Reads the three blocks from the file's text.
 Status ReadTables(SharedText text, FederationTables& tables) {
+    if (Status utf8 = FromUtf8(text); !utf8.ok()) {
+        return utf8;
+    }
     Parser parser(std::move(text));
     if (parser.AtEnd()) {
         return Status::Error("the file is empty");
@@ -183,15 +259,16 @@ Status ParseFederationFile(FederationDocument& doc, std::string_view bytes) {
     }
 }
 
-Status ReadFederationFile(const std::string& path, FederationTables& tables, FileStamp* stamp) {
+Status ReadFederationFile(const std::string& path, FederationTables& tables, FileVersion* version) {
     try {
         auto text = std::make_shared<FileBytes>();
         ReadResult read = ReadWholeFile(path, *text);
         if (!read.ok()) {
             return Status::Error(read.reason);
         }
-        if (stamp) {
-            *stamp = read.stamp;
+        if (version) {
+            version->stamp = read.stamp;
+            version->digest = DigestOf(text->View());
         }
         FederationTables all;
         Status status = ReadTables(std::move(text), all);
@@ -204,10 +281,10 @@ Status ReadFederationFile(const std::string& path, FederationTables& tables, Fil
     }
 }
 
-Status LoadFederationFile(FederationDocument& doc, const std::string& path, FileStamp* stamp,
+Status LoadFederationFile(FederationDocument& doc, const std::string& path, FileVersion* version,
                           const std::function<void()>& replacing) {
     FederationTables tables;
-    Status status = ReadFederationFile(path, tables, stamp);
+    Status status = ReadFederationFile(path, tables, version);
     if (!status.ok()) {
         return status;
     }

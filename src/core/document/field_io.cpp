@@ -32,8 +32,11 @@ void FieldWriter::WriteCount(int count) {
     buffer_ += "\r\n";
 }
 
-Status FieldWriter::Close(FileStamp* written) {
-    Status status = WriteFileAtomically(path_, buffer_, written);
+Status FieldWriter::Close(FileVersion* written) {
+    Status status = WriteFileAtomically(path_, buffer_, written ? &written->stamp : nullptr);
+    if (written) {
+        written->digest = DigestOf(buffer_);
+    }
     buffer_.clear();
     buffer_.shrink_to_fit();
     return status;

@@ -41,8 +41,8 @@ class FieldWriter {
     void WriteCount(int count);
 
     // Writes everything to the file, replacing it atomically; `written`,
-    // when given, receives the new file's stamp.
-    Status Close(FileStamp* written = nullptr);
+    // when given, receives the new file's stamp and digest.
+    Status Close(FileVersion* written = nullptr);
 
     const std::string& Buffer() const { return buffer_; }
     std::string TakeBuffer() { return std::move(buffer_); }

@@ -134,17 +134,25 @@ Status PlayMatch(const FederationDocument& doc, Position p, Position q, int move
     // attacker's name, so with two wrestlers of one name, wrestler 2's list
     // serves every move.
     const WrestlerRecord* owners[2] = {w1.Name == w2.Name ? &w2 : &w1, &w2};
-    const std::string paths[2] = {SystemMoveListPath(owners[0]->MoveListPath),
-                                  SystemMoveListPath(owners[1]->MoveListPath)};
+    const std::optional<std::string> paths[2] = {SystemMoveListPath(owners[0]->MoveListPath),
+                                                 SystemMoveListPath(owners[1]->MoveListPath)};
     MovePicker picker;
     for (int k = 1; k <= moves; ++k) {
         const bool firstAttacks = DrawFromOneTo(random, 2) == 1;
         const WrestlerRecord& attacker = firstAttacks ? w1 : w2;
         const WrestlerRecord& receiver = firstAttacks ? w2 : w1;
         const int side = firstAttacks ? 0 : 1;
-        MoveListResult picked = picker.Pick(paths[side], random, move);
+        if (!paths[side]) {
+            // Refused as a missing list is, when its move is first due.
+            return Status::Error(Shown(*owners[side]) + "'s move list " +
+                                 Quoted(owners[side]->MoveListPath) +
+                                 " cannot be opened: it does not name one file on this machine; "
+                                 "choose the list again with Browse in " +
+                                 kWrestlerEditor);
+        }
+        MoveListResult picked = picker.Pick(*paths[side], random, move);
         if (!picked.ok()) {
-            return MoveListTrouble(*owners[side], paths[side], picked);
+            return MoveListTrouble(*owners[side], *paths[side], picked);
         }
         ExpandMoveText(receiver.Name, attacker.Name, move);
         out.WritePlainLine("<b>Commentator:</b> " + move + "<p>");

@@ -56,7 +56,7 @@ MoveList ParseMoveList(std::string_view bytes) {
     return list;
 }
 
-MoveListResult ReadMoveList(const std::string& path, MoveList& list) {
+MoveListResult ReadMoveList(const std::string& path, MoveList& list, FileVersion* version) {
     if (path.empty()) {
         return {MoveListError::NoPath, "no move list file was chosen"};
     }
@@ -67,6 +67,9 @@ MoveListResult ReadMoveList(const std::string& path, MoveList& list) {
             return {ErrorOf(read), read.reason};
         }
         list = ParseMoveList(bytes);
+        if (version) {
+            *version = {read.stamp, DigestOf(bytes)};
+        }
         return {};
     } catch (const std::bad_alloc&) {
         return {MoveListError::CannotRead, "there is not enough memory to read it"};
@@ -82,11 +85,11 @@ Status FormatMoveList(const MoveList& list, std::string& bytes) {
     return status;
 }
 
-Status WriteMoveList(const std::string& path, const MoveList& list) {
+Status WriteMoveList(const std::string& path, const MoveList& list, FileVersion* written) {
     FieldWriter writer;
     writer.Open(path);
     Status status = WriteLines(list, writer);
-    return status.ok() ? writer.Close() : status;
+    return status.ok() ? writer.Close(written) : status;
 }
 
 MoveListResult MovePicker::Pick(const std::string& path, RandomSource& random, std::string& move) {

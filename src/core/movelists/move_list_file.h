@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/movelists/move_lines.h"
+#include "core/platform/file_system.h"
 #include "core/platform/random_source.h"
 #include "core/platform/status.h"
 
@@ -39,8 +40,10 @@ std::vector<std::string> MovesIn(std::string_view text);
 // Splits a file's bytes into style and moves.
 MoveList ParseMoveList(std::string_view bytes);
 
-// Reads the whole list. A list without moves reads successfully.
-MoveListResult ReadMoveList(const std::string& path, MoveList& list);
+// Reads the whole list. A list without moves reads successfully. `version`,
+// when given, receives the stamp and digest of the file read.
+MoveListResult ReadMoveList(const std::string& path, MoveList& list,
+                            FileVersion* version = nullptr);
 
 // Why the list cannot be written to any file (a style or move holding a
 // line break); Ok when it can.
@@ -50,8 +53,9 @@ Status CheckMoveList(const MoveList& list);
 // each ending in CR LF. Refused when the style or a move holds a line break.
 Status FormatMoveList(const MoveList& list, std::string& bytes);
 
-// Writes the list, replacing the file atomically.
-Status WriteMoveList(const std::string& path, const MoveList& list);
+// Writes the list, replacing the file atomically; `written`, when given,
+// receives the new file's stamp and digest.
+Status WriteMoveList(const std::string& path, const MoveList& list, FileVersion* written = nullptr);
 
 // One move of the file, every move equally likely: one draw r from `random`
 // picks move ⌊r × count⌋ + 1. The file is read afresh on every call. Fails

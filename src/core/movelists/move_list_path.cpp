@@ -30,15 +30,26 @@ int HexValue(char c) {
 
 }  // namespace
 
-std::string SystemMoveListPath(std::string_view stored) {
+std::optional<std::string> SystemMoveListPath(std::string_view stored) {
+    if (stored.find('\0') != std::string_view::npos) {
+        return std::nullopt;
+    }
     if (stored.substr(0, kFileUri.size()) != kFileUri) {
         return Cp1252ToUtf8(stored);
+    }
+    // Only an empty host, this machine's, and a path from the root.
+    const std::string_view rest = stored.substr(kFileUri.size());
+    if (rest.empty() || rest[0] != '/' || rest.find_first_of("?#") != std::string_view::npos) {
+        return std::nullopt;
     }
     std::string path;
     for (size_t i = kFileUri.size(); i < stored.size(); ++i) {
         const int high = i + 2 < stored.size() && stored[i] == '%' ? HexValue(stored[i + 1]) : -1;
         const int low = high >= 0 ? HexValue(stored[i + 2]) : -1;
         if (low >= 0) {
+            if (high == 0 && low == 0) {
+                return std::nullopt;
+            }
             path += static_cast<char>(high * 16 + low);
             i += 2;
         } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,12 @@ namespace tarrowby {
 // which every federation file holds, it names the file's bytes exactly, and
 // no path a file dialog gives begins with "file:", so the two never mix.
 
-// The path the system opens for a stored MoveListPath.
-std::string SystemMoveListPath(std::string_view stored);
+// The path the system opens for a stored MoveListPath; nothing when the
+// stored text does not name exactly one file: a path holding a NUL (which
+// would end it early), or a file URI that names no absolute path on this
+// machine ("file://localhost/…", "file://x"), holds a query or fragment, or
+// decodes to a NUL. Text without "file:" is a path as older files stored it.
+std::optional<std::string> SystemMoveListPath(std::string_view stored);
 
 // The MoveListPath to store for a path the system gave.
 std::string StoredMoveListPath(std::string_view systemPath);

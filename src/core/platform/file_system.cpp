@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <new>
 #include <random>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace tarrowby {
@@ -74,6 +76,8 @@ FileStamp StampFrom(const struct stat& st) {
     stamp.size = static_cast<std::uint64_t>(st.st_size);
     stamp.seconds = static_cast<std::int64_t>(st.st_mtim.tv_sec);
     stamp.nanoseconds = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+    stamp.changeSeconds = static_cast<std::int64_t>(st.st_ctim.tv_sec);
+    stamp.changeNanoseconds = static_cast<std::int64_t>(st.st_ctim.tv_nsec);
     return stamp;
 }
 
@@ -188,12 +192,25 @@ bool LinkAnonymous(int fd, const std::string& name) {
     return ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0;
 }
 
-// Writes, sets the mode of and flushes the temporary file.
-int FillTemporary(int fd, std::string_view data, mode_t mode) {
+// What a replacing file takes over from the one it replaces.
+struct Identity {
+    mode_t mode = 0;
+    // The old file's owner and group; none for a new file.
+    std::optional<std::pair<uid_t, gid_t>> owner;
+};
+
+// Writes, gives the old file's owner, group and mode to, and flushes the
+// temporary file. Only root may give a file away, and a user only a group
+// they belong to: what cannot be kept is left as the running user's.
+int FillTemporary(int fd, std::string_view data, const Identity& identity) {
     if (int err = WriteAll(fd, data)) {
         return err;
     }
-    if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
+    if (identity.owner && ::fchown(fd, identity.owner->first, identity.owner->second) != 0) {
+        (void)!::fchown(fd, static_cast<uid_t>(-1), identity.owner->second);
+    }
+    // The mode comes after the owner: a change of owner clears the set-ID bits.
+    if (::fchmod(fd, identity.mode) != 0 || ::fsync(fd) != 0) {
         return errno;
     }
     return 0;
@@ -202,12 +219,12 @@ int FillTemporary(int fd, std::string_view data, mode_t mode) {
 // The temporary file, holding `data`, under a temporary name in `folder`;
 // the reason when it cannot be made. Uses a nameless file where the system
 // allows, so a killed program never leaves it behind, else a named one.
-bool MakeTemporary(const std::string& folder, std::string_view data, mode_t mode, std::string& temp,
-                   std::string& reason) {
+bool MakeTemporary(const std::string& folder, std::string_view data, const Identity& identity,
+                   std::string& temp, std::string& reason) {
     std::random_device random;
     FileDescriptor anonymous(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
     if (anonymous.get() >= 0) {
-        if (int err = FillTemporary(anonymous.get(), data, mode)) {
+        if (int err = FillTemporary(anonymous.get(), data, identity)) {
             reason = "it cannot be written: " + ErrorText(err);
             return false;
         }
@@ -230,7 +247,7 @@ bool MakeTemporary(const std::string& folder, std::string_view data, mode_t mode
         reason = "its folder cannot be written to: " + ErrorText(errno);
         return false;
     }
-    int err = FillTemporary(named.get(), data, mode);
+    int err = FillTemporary(named.get(), data, identity);
     if (!err) {
         err = named.Close();
     }
@@ -242,7 +259,143 @@ bool MakeTemporary(const std::string& folder, std::string_view data, mode_t mode
     return true;
 }
 
+// Writes all of `data` at the start of the file open at `fd`.
+int PutAll(int fd, std::string_view data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::pwrite(fd, data.data() + done, data.size() - done, static_cast<off_t>(done));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (n == 0) {
+            return EIO;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+// The whole of the file open at `fd`, `size` bytes as it says, from its start.
+int TakeAll(int fd, size_t size, std::string& bytes) {
+    bytes.resize(size);
+    size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::pread(fd, bytes.data() + done, size - done, static_cast<off_t>(done));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (n == 0) {
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    bytes.resize(done);
+    return 0;
+}
+
+// Writes `data` over the existing file `target` (the file `before` was
+// stat'ed as), keeping its inode and so its every name, owner, group and
+// mode. Its old bytes are read into memory first; a write that fails puts
+// them back.
+Status WriteInPlace(const std::string& target, const struct stat& before, std::string_view data,
+                    FileStamp* written) {
+    FileDescriptor fd(::open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        return Status::Error("it cannot be written: " + ErrorText(errno));
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
+        return Status::Error("it cannot be written: " + ErrorText(errno));
+    }
+    if (!S_ISREG(st.st_mode) || st.st_dev != before.st_dev || st.st_ino != before.st_ino) {
+        return Status::Error("another program replaced it while it was being saved");
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > kMaxFileBytes) {
+        return Status::Error(TooLargeReason());
+    }
+    std::string old;
+    try {
+        if (int err = TakeAll(fd.get(), static_cast<size_t>(st.st_size), old)) {
+            return Status::Error("it cannot be read before it is written over: " + ErrorText(err));
+        }
+    } catch (const std::bad_alloc&) {
+        return Status::Error("there is not enough memory to keep its old bytes while it is saved");
+    }
+    // Room first, where the file system can promise it, so that a full disk
+    // is found before a byte of the old file changes.
+    if (data.size() > old.size() &&
+        ::fallocate(fd.get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(data.size())) != 0 &&
+        errno != EOPNOTSUPP && errno != ENOSYS) {
+        return Status::Error("it cannot be written: " + ErrorText(errno));
+    }
+    int err = PutAll(fd.get(), data);
+    if (!err && ::ftruncate(fd.get(), static_cast<off_t>(data.size())) != 0) {
+        err = errno;
+    }
+    if (!err && ::fsync(fd.get()) != 0) {
+        err = errno;
+    }
+    if (err) {
+        const bool restored = PutAll(fd.get(), old) == 0 &&
+                              ::ftruncate(fd.get(), static_cast<off_t>(old.size())) == 0 &&
+                              ::fsync(fd.get()) == 0;
+        return Status::Error("it cannot be written: " + ErrorText(err) +
+                             (restored ? "" : " (and its old bytes could not all be put back)"));
+    }
+    if (written && ::fstat(fd.get(), &st) == 0) {
+        *written = StampFrom(st);
+    }
+    return Status::Ok();
+}
+
 }  // namespace
+
+std::uint64_t DigestOf(std::string_view bytes) {
+    return std::hash<std::string_view>{}(bytes);
+}
+
+bool ChangedSince(const std::string& path, const FileVersion& version) {
+    const std::optional<FileStamp> now = StampOf(path);
+    if (!now || *now == version.stamp) {
+        return false;
+    }
+    if (now->size != version.stamp.size) {
+        return true;
+    }
+    std::string bytes;
+    return !ReadWholeFile(path, bytes).ok() || DigestOf(bytes) != version.digest;
+}
+
+bool FolderTakesNewFiles(const std::string& folder) {
+    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+std::string FreeFileName(const std::string& folder, const std::string& name) {
+    auto taken = [&](const std::string& candidate) {
+        struct stat st {};
+        return ::lstat((folder + "/" + candidate).c_str(), &st) == 0 || errno != ENOENT;
+    };
+    if (!taken(name)) {
+        return name;
+    }
+    const size_t dot = name.find_last_of('.');
+    const bool hasSuffix = dot != std::string::npos && dot > 0;
+    const std::string stem = hasSuffix ? name.substr(0, dot) : name;
+    const std::string suffix = hasSuffix ? name.substr(dot) : std::string();
+    for (int n = 2; n <= 10000; ++n) {
+        std::string candidate = stem + " (" + std::to_string(n) + ")" + suffix;
+        if (!taken(candidate)) {
+            return candidate;
+        }
+    }
+    return {};
+}
 
 std::string FolderOf(const std::string& path) {
     size_t slash = path.find_last_of('/');
@@ -341,7 +494,8 @@ Status WriteFileAtomically(const std::string& path, std::string_view data, FileS
     if (!ResolveLinks(path, target, reason)) {
         return Status::Error(reason);
     }
-    mode_t mode = DefaultMode();
+    Identity identity{DefaultMode(), std::nullopt};
+    const std::string folder = FolderOf(target);
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) {
@@ -354,14 +508,17 @@ Status WriteFileAtomically(const std::string& path, std::string_view data, FileS
         if (!reason.empty()) {
             return Status::Error(reason);
         }
-        mode = st.st_mode & 07777;
+        if (st.st_nlink > 1 || !FolderTakesNewFiles(folder)) {
+            return WriteInPlace(target, st, data, written);
+        }
+        identity.mode = st.st_mode & 07777;
+        identity.owner = std::pair(st.st_uid, st.st_gid);
     } else if (errno != ENOENT) {
         return Status::Error(ErrorText(errno));
     }
 
-    const std::string folder = FolderOf(target);
     std::string temp;
-    if (!MakeTemporary(folder, data, mode, temp, reason)) {
+    if (!MakeTemporary(folder, data, identity, temp, reason)) {
         return Status::Error(reason);
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) {

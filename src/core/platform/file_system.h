@@ -21,17 +21,37 @@ inline constexpr std::uint64_t kMaxFileBytes = 256ull << 20;
 enum class ReadError { None, NotFound, IsFolder, NotRegular, TooLarge, Failed };
 
 // Tells one version of a file from another: the file itself (its device and
-// inode), its size and when it was last written. A file replaced whole, as
-// every save replaces it, is another file and so another stamp.
+// inode), its size, when it was last written and when it last changed in
+// any way. A file replaced whole, as every save replaces it, is another file
+// and so another stamp; a write that puts the modification time back still
+// changes the change time, which no program can set.
 struct FileStamp {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     std::uint64_t size = 0;
     std::int64_t seconds = 0;
     std::int64_t nanoseconds = 0;
+    std::int64_t changeSeconds = 0;
+    std::int64_t changeNanoseconds = 0;
 
     bool operator==(const FileStamp&) const = default;
 };
+
+// A file as the program read or wrote it: its stamp, and a digest of its
+// bytes that tells whether a file with another stamp (touched, or rewritten
+// with the same bytes) still holds them.
+struct FileVersion {
+    FileStamp stamp;
+    std::uint64_t digest = 0;
+};
+
+// The digest of a file's bytes.
+std::uint64_t DigestOf(std::string_view bytes);
+
+// Whether the file at `path` no longer holds `version`: its stamp differs
+// and so do its bytes (a file that cannot be read counts as changed). A file
+// that has gone is no change: there is nothing of another program's to lose.
+bool ChangedSince(const std::string& path, const FileVersion& version);
 
 // The stamp of the file at `path` (links followed); nothing when there is
 // no such file or it cannot be looked at.
@@ -83,17 +103,33 @@ ReadResult ReadWholeFileInto(const std::string& path, std::string& buffer);
 // allows, the temporary has no name until that last instant, so a killed
 // program leaves nothing behind. A symbolic link is followed, so the file it
 // points to is replaced and the link stays. An existing file keeps its
-// permission bits.
+// permission bits, its group and its owner, as far as the running user may
+// give them (an ordinary user cannot give a file to another owner).
+//
+// An existing file that has other names (hard links), or whose folder takes
+// no new file (a shared folder the user may not write to), is written in
+// place instead, so every name sees the new bytes and the file stays the
+// user's who owns it: its old bytes are kept in memory first, and a write
+// that fails puts them back.
 //
 // Refused, touching nothing, wherever writing the file in place would fail
 // for the running user (a read-only file, say) and wherever the target is not
-// a regular file (a folder, a pipe, a device). On failure the target is
-// untouched and no temporary file is left behind. `written`, when given,
+// a regular file (a folder, a pipe, a device). On failure the target holds
+// its old bytes and no temporary file is left behind. `written`, when given,
 // receives the new file's stamp.
 Status WriteFileAtomically(const std::string& path, std::string_view data,
                            FileStamp* written = nullptr);
 
 // The folder part of a path ("." when it has none).
 std::string FolderOf(const std::string& path);
+
+// Whether the running user may make a new file in `folder`.
+bool FolderTakesNewFiles(const std::string& folder);
+
+// `name` when `folder` holds nothing of that name, else the first of
+// "stem (2).ext", "stem (3).ext", ... that it does not hold (empty when
+// none of the first ten thousand is free): a name for a new file that
+// takes no file already there.
+std::string FreeFileName(const std::string& folder, const std::string& name);
 
 }  // namespace tarrowby

@@ -81,7 +81,7 @@ void DocumentModel::New() {
         table->tableList->beginResetModel();
     }
     doc_.ResetDocument();
-    stamp_.reset();
+    version_.reset();
     ResetSorted();
     ReleaseFreedMemory();
     for (Table* table : {&wrestlers_, &titles_}) {
@@ -97,9 +97,9 @@ void DocumentModel::New() {
 Status DocumentModel::Open(const std::string& path) {
     // The file is read whole before anything is replaced: a failure leaves
     // the document and its windows alone.
-    FileStamp stamp;
+    FileVersion version;
     bool replacing = false;
-    Status status = LoadFederationFile(doc_, path, &stamp, [&] {
+    Status status = LoadFederationFile(doc_, path, &version, [&] {
         replacing = true;
         emit aboutToReplace();
         for (Table* table : {&wrestlers_, &titles_}) {
@@ -117,7 +117,7 @@ Status DocumentModel::Open(const std::string& path) {
         table->tableList->endResetModel();
     }
     if (status.ok()) {
-        stamp_ = stamp;
+        version_ = version;
     }
     emit replaced();
     emit federationChanged();
@@ -129,10 +129,10 @@ Status DocumentModel::Open(const std::string& path) {
 }
 
 Status DocumentModel::Save(const std::string& path) {
-    FileStamp written;
+    FileVersion written;
     Status status = SaveFederationFile(doc_, path, &written);
     if (status.ok()) {
-        stamp_ = written;
+        version_ = written;
         SetPath(path);
         SetModified(false);
     }
@@ -140,11 +140,7 @@ Status DocumentModel::Save(const std::string& path) {
 }
 
 bool DocumentModel::ChangedOnDisk() const {
-    if (path_.empty() || !stamp_) {
-        return false;
-    }
-    const std::optional<FileStamp> now = StampOf(path_);
-    return now && *now != *stamp_;
+    return !path_.empty() && version_ && ChangedSince(path_, *version_);
 }
 
 template <class Add>

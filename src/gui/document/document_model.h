@@ -54,9 +54,10 @@ class DocumentModel : public QObject {
     Status Open(const std::string& path);
     // Writes the document to `path`; on success Path = path, Modified = no.
     Status Save(const std::string& path);
-    // Whether the file at Path is no longer the one this document was read
+    // Whether the file at Path no longer holds what this document was read
     // from or last written to (another program, or another copy of this
-    // one, wrote it since). A file that has gone is no change.
+    // one, wrote it since). A file that was only touched, or written again
+    // with the same bytes, is no change; nor is a file that has gone.
     bool ChangedOnDisk() const;
 
     // Appends a record; `id` receives its identity. Refused at the limit.
@@ -124,7 +125,7 @@ class DocumentModel : public QObject {
     bool modified_ = false;
     std::string path_;
     // The file at Path as it was when read or written.
-    std::optional<FileStamp> stamp_;
+    std::optional<FileVersion> version_;
     Table wrestlers_;
     Table titles_;
 };

@@ -89,8 +89,9 @@ bool DocumentCommands::Save() {
                            "it.\n\nYes replaces it with this federation, No saves this federation "
                            "under another name, Cancel saves nothing.")
                 .arg(ExcerptOf(FromNativePath(path))),
-            QStringLiteral("File Changed"), MessageButtons::YesNoCancel,
-            MessageIcon::Exclamation)) {
+            QStringLiteral("File Changed"), MessageButtons::YesNoCancel, MessageIcon::Exclamation,
+            // A reflex Enter keeps the other program's work.
+            MessageAnswer::No)) {
             case MessageAnswer::Yes:
                 break;
             case MessageAnswer::No:
@@ -106,7 +107,9 @@ bool DocumentCommands::Save() {
 
 bool DocumentCommands::SaveElsewhere() {
     FileDialogRequest request = FedDialog(QStringLiteral("Save Fed.."), services_);
-    request.fileName = QFileInfo(FromNativePath(model_.Path())).fileName();
+    if (!model_.Path().empty()) {
+        StartBeside(request, model_.Path(), services_.dialogs);
+    }
     request.defaultSuffix = QStringLiteral("tbf");
     std::optional<std::string> chosen = services_.dialogs.Save(window_, request);
     return chosen && SaveTo(*chosen);

@@ -36,7 +36,8 @@ class DocumentCommands : public QObject {
   private:
     // Reads the file into the document, or says why it could not.
     bool Load(const std::string& path);
-    // The save dialog, then a save to the name chosen.
+    // The save dialog, then a save to the name chosen. For a document with
+    // a file it starts beside that file (see StartBeside).
     bool SaveElsewhere();
     bool SaveTo(const std::string& path);
 

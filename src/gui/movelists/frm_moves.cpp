@@ -73,11 +73,14 @@ frmMoves::frmMoves(Services& services, QWidget* parent)
     FinishWindow(this);
 }
 
-bool frmMoves::AskForPath(bool save) {
+bool frmMoves::AskForPath(bool save, const std::string& beside) {
     FileDialogRequest request;
     request.title = QStringLiteral("Open Movelist...");
     request.filter = kMoveListFilter;
     request.initialFolder = services_.folder.Path();
+    if (!beside.empty()) {
+        StartBeside(request, beside, services_.dialogs);
+    }
     request.mustExist = false;
     request.defaultSuffix = save ? QStringLiteral("tbm") : QString();
     std::optional<std::string> chosen =
@@ -89,12 +92,17 @@ bool frmMoves::AskForPath(bool save) {
     return true;
 }
 
+bool frmMoves::ChangedElsewhere() const {
+    return version_ ? ChangedSince(movePath_, *version_) : StampOf(movePath_).has_value();
+}
+
 void frmMoves::Load() {
     if (!AskForPath(false)) {
         return;  // an empty editor; Save asks for a name
     }
     MoveList list;
-    MoveListResult read = ReadMoveList(movePath_, list);
+    FileVersion version;
+    MoveListResult read = ReadMoveList(movePath_, list, &version);
     if (read.error == MoveListError::NotFound) {
         return;  // a new list, created by Save
     }
@@ -107,6 +115,7 @@ void frmMoves::Load() {
         movePath_.clear();
         return;
     }
+    version_ = version;
     Text1_->setText(services_.codec.ToDisplay(list.style));
     for (const std::string& move : list.moves) {
         List1_->addItem(services_.codec.ToDisplay(move));
@@ -193,11 +202,34 @@ bool frmMoves::Save() {
             QStringLiteral("The move list was not saved: %1.").arg(FromReason(status.reason())));
         return false;
     }
-    const bool asked = movePath_.empty();
+    bool asked = movePath_.empty();
     if (asked && !AskForPath(true)) {
         return false;  // nothing chosen: the window stays open, nothing written
     }
-    Status status = WriteMoveList(movePath_, list);
+    if (!asked && ChangedElsewhere()) {
+        switch (services_.messages.Show(
+            this,
+            QStringLiteral("%1 has been changed by another program since Tarrowby read or wrote "
+                           "it.\n\nYes replaces it with this move list, No saves this move list "
+                           "under another name, Cancel saves nothing.")
+                .arg(ExcerptOf(FromNativePath(movePath_))),
+            QStringLiteral("File Changed"), MessageButtons::YesNoCancel, MessageIcon::Exclamation,
+            // A reflex Enter keeps the other program's work.
+            MessageAnswer::No)) {
+            case MessageAnswer::Yes:
+                break;
+            case MessageAnswer::No:
+                if (!AskForPath(true, movePath_)) {
+                    return false;  // the list stays the other program's
+                }
+                asked = true;
+                break;
+            default:
+                return false;
+        }
+    }
+    FileVersion written;
+    Status status = WriteMoveList(movePath_, list, &written);
     if (!status.ok()) {
         TellProblem(services_.messages, this,
                     QStringLiteral("The move list was not saved to %1: %2.")
@@ -207,6 +239,7 @@ bool frmMoves::Save() {
         }
         return false;
     }
+    version_ = written;
     close();
     return true;
 }

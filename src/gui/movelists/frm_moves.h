@@ -2,7 +2,10 @@
 
 #include <QString>
 #include <QWidget>
+#include <optional>
+#include <string>
 
+#include "core/platform/file_system.h"
 #include "gui/platform/services.h"
 #include "gui/platform/unstored_changes.h"
 
@@ -40,7 +43,12 @@ class frmMoves : public QWidget, public UnstoredChanges {
     bool Save();
 
   private:
-    bool AskForPath(bool save);
+    // The file dialog; a save dialog for a copy of the list starts beside
+    // the file `beside` names.
+    bool AskForPath(bool save, const std::string& beside = {});
+    // Whether the file was changed by another program since this window
+    // read or wrote it (or made where there was none).
+    bool ChangedElsewhere() const;
     // The style and then every move, as shown.
     QStringList Shown() const;
     // The text as the file stores it; tells the user and gives nothing when
@@ -49,6 +57,8 @@ class frmMoves : public QWidget, public UnstoredChanges {
 
     Services& services_;
     std::string movePath_;
+    // The file as it was read or written; nothing while there was none.
+    std::optional<FileVersion> version_;
     QStringList loaded_{QString()};  // what Shown() gave as the file was read
 
     QLabel* lblStyle_;

@@ -5,8 +5,11 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 
+#include "core/platform/file_system.h"
 #include "gui/platform/text_codec.h"
 
 namespace tarrowby {
@@ -97,6 +100,25 @@ QString ToQtFilter(const QString& barFilter) {
                         : description + QStringLiteral(" (") + patterns + QLatin1Char(')'));
     }
     return filters.join(QStringLiteral(";;"));
+}
+
+std::string FileDialogs::DocumentsFolder() const {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        folder = QDir::homePath();
+    }
+    return ToNativePath(folder);
+}
+
+void StartBeside(FileDialogRequest& request, const std::string& path, const FileDialogs& dialogs) {
+    std::string folder = FolderOf(path);
+    if (!FolderTakesNewFiles(folder)) {
+        folder = dialogs.DocumentsFolder();
+    }
+    const size_t slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    request.initialFolder = folder;
+    request.fileName = FromNativePath(FreeFileName(folder, name));
 }
 
 std::optional<std::string> QtFileDialogs::Open(QWidget* parent, const FileDialogRequest& request) {

@@ -28,13 +28,22 @@ inline const QString kMoveListFilter =
     QStringLiteral("Move Lists (*.tbm)|*.tbm|All Files (*.*)|*.*");
 
 // Open and save dialogs: the chosen file's path, or nothing when the user
-// cancels. Tests give scripted file names.
+// cancels. Tests give scripted file names and their own documents folder.
 class FileDialogs {
   public:
     virtual ~FileDialogs() = default;
     virtual std::optional<std::string> Open(QWidget* parent, const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> Save(QWidget* parent, const FileDialogRequest& request) = 0;
+    // The user's folder for documents (~/Documents, or the home folder).
+    virtual std::string DocumentsFolder() const;
 };
+
+// Sets up a save dialog for keeping a file's content under another name
+// (its file was changed by another program, or cannot be written): it
+// starts in the file's own folder, or in the user's documents folder where
+// no new file can be made there, on a name that takes no file already in
+// that folder ("league (2).tbf" beside "league.tbf").
+void StartBeside(FileDialogRequest& request, const std::string& path, const FileDialogs& dialogs);
 
 // "A (*.a)|*.a|B|*.b" as Qt wants it: "A (*.a);;B (*.b)". "*.*" becomes
 // "*", so "All Files" shows every file, dot or not.

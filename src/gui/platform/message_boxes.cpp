@@ -23,7 +23,8 @@ QString PlainCaption(const QString& text) {
 }
 
 MessageAnswer QtMessageBoxes::Show(QWidget* parent, const QString& text, const QString& title,
-                                   MessageButtons buttons, MessageIcon icon) {
+                                   MessageButtons buttons, MessageIcon icon,
+                                   std::optional<MessageAnswer> enterAnswer) {
     QMessageBox box(parent);
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
@@ -52,6 +53,22 @@ MessageAnswer QtMessageBoxes::Show(QWidget* parent, const QString& text, const Q
         case MessageButtons::YesNoCancel:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
+    }
+    if (enterAnswer) {
+        switch (*enterAnswer) {
+            case MessageAnswer::Ok:
+                box.setDefaultButton(QMessageBox::Ok);
+                break;
+            case MessageAnswer::Yes:
+                box.setDefaultButton(QMessageBox::Yes);
+                break;
+            case MessageAnswer::No:
+                box.setDefaultButton(QMessageBox::No);
+                break;
+            case MessageAnswer::Cancel:
+                box.setDefaultButton(QMessageBox::Cancel);
+                break;
+        }
     }
     switch (box.exec()) {
         case QMessageBox::Yes:

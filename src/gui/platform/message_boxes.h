@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "core/platform/message_text.h"
 
@@ -12,12 +13,16 @@ enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageIcon { None, Information, Question, Exclamation };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
-// Modal message boxes. Tests give scripted answers.
+// Modal message boxes. Tests give scripted answers. `enterAnswer` is the
+// default button, the answer Enter gives: a question that protects someone
+// else's work makes it the answer that keeps that work. Without one the
+// first button is the default.
 class MessageBoxes {
   public:
     virtual ~MessageBoxes() = default;
     virtual MessageAnswer Show(QWidget* parent, const QString& text, const QString& title,
-                               MessageButtons buttons, MessageIcon icon) = 0;
+                               MessageButtons buttons, MessageIcon icon,
+                               std::optional<MessageAnswer> enterAnswer = std::nullopt) = 0;
 };
 
 // The title of the program's own messages.
@@ -39,7 +44,8 @@ QString PlainCaption(const QString& text);
 class QtMessageBoxes : public MessageBoxes {
   public:
     MessageAnswer Show(QWidget* parent, const QString& text, const QString& title,
-                       MessageButtons buttons, MessageIcon icon) override;
+                       MessageButtons buttons, MessageIcon icon,
+                       std::optional<MessageAnswer> enterAnswer = std::nullopt) override;
 };
 
 }  // namespace tarrowby
