@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -21,6 +23,7 @@
 #include "gui/platform/text_codec.h"
 #include "gui/platform/window_helpers.h"
 #include "scratch_files.h"
+#include "test_support.h"
 
 namespace tarrowby {
 namespace {
@@ -67,6 +70,74 @@ TEST(QtFileDialogs, StartInsideFoldersWhateverBytesTheirNamesHold) {
         EXPECT_EQ(chosen, std::optional(folder + "/list.tbm")) << name;
     }
 }
+
+// Saving a copy under another name starts beside the file, or in the
+// user's documents where no new file can be made beside it, on a name that
+// takes no file in the folder it starts in.
+class DocumentsIn : public FileDialogs {
+  public:
+    explicit DocumentsIn(std::string folder) : folder_(std::move(folder)) {}
+    std::optional<std::string> Open(QWidget*, const FileDialogRequest&) override { return {}; }
+    std::optional<std::string> Save(QWidget*, const FileDialogRequest&) override { return {}; }
+    std::string DocumentsFolder() const override { return folder_; }
+
+  private:
+    std::string folder_;
+};
+
+enum class Beside { Writable, Gone, NotWritable };
+
+struct BesideCase {
+    const char* name;
+    Beside folder;
+    bool inDocuments;  // where it starts
+    const char* fileName;
+    friend void PrintTo(const BesideCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class StartBesideTheFile : public ::testing::TestWithParam<BesideCase> {};
+
+TEST_P(StartBesideTheFile, OrInTheDocumentsOnAFreeName) {
+    const BesideCase& c = GetParam();
+    testing::TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);  // for nobody to look into
+    std::filesystem::create_directory(dir.File("shared"));
+    std::filesystem::create_directory(dir.File("Documents"));
+    testing::WriteFile(dir.File("shared/league.tbf"), "");
+    testing::WriteFile(dir.File("Documents/league.tbf"), "");
+    testing::WriteFile(dir.File("Documents/league (2).tbf"), "");
+    if (c.folder == Beside::Gone) {
+        std::filesystem::remove_all(dir.File("shared"));
+    }
+    const DocumentsIn dialogs(dir.File("Documents"));
+    FileDialogRequest request;
+    auto start = [&]() -> std::string {
+        StartBeside(request, dir.File("shared/league.tbf"), dialogs);
+        return "";
+    };
+    if (c.folder == Beside::NotWritable) {
+        if (::geteuid() != 0) {
+            GTEST_SKIP() << "only root can make a folder only root may write to";
+        }
+        // Root's folder, which nobody may read but not write.
+        EXPECT_EQ(testing::RunAsNobody([&]() -> std::string {
+                      start();
+                      return request.initialFolder + "|" + request.fileName.toStdString();
+                  }),
+                  dir.File("Documents") + "|" + c.fileName);
+        return;
+    }
+    start();
+    EXPECT_EQ(request.initialFolder, dir.File(c.inDocuments ? "Documents" : "shared"));
+    EXPECT_EQ(request.fileName, c.fileName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartBesideTheFile,
+    ::testing::Values(BesideCase{"Writable", Beside::Writable, false, "league (2).tbf"},
+                      BesideCase{"Gone", Beside::Gone, true, "league (3).tbf"},
+                      BesideCase{"NotWritable", Beside::NotWritable, true, "league (3).tbf"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cp1252Codec, ConvertsAtTheWindowsEdgeAndRefusesWhatItCannotStore) {
     Cp1252Codec codec;
