@@ -67,6 +67,30 @@ std::string RunUnprivileged(const std::string& folder, const std::function<std::
     return result;
 }
 
+std::string RunInChild(const std::function<std::string()>& check) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) {
+        return "cannot make a pipe";
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        const std::string result = check();
+        (void)!::write(pipe[1], result.data(), result.size());
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    std::string result;
+    char chunk[256];
+    for (ssize_t n; (n = ::read(pipe[0], chunk, sizeof chunk)) > 0;) {
+        result.append(chunk, static_cast<size_t>(n));
+    }
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? result : "the check in a child process did not finish";
+}
+
 double ScriptedRandom::Draw() {
     ++drawn;
     if (draws.empty()) {

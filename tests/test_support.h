@@ -22,6 +22,11 @@ std::string FixtureIn(const std::string& name, const std::string& folder);
 // may work there.
 std::string RunUnprivileged(const std::string& folder, const std::function<std::string()>& check);
 
+// Runs `check` in a child process as the user running the tests (root in
+// CI), so what it does to the environment or the process stays there, and
+// gives back what it returned (empty for success).
+std::string RunInChild(const std::function<std::string()>& check);
+
 // Gives the draws it was handed, in order; a draw beyond them fails the test.
 class ScriptedRandom : public RandomSource {
   public:
