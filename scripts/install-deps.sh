@@ -10,10 +10,10 @@ set -euo pipefail
 build=(g++ cmake ninja-build qt6-base-dev libgl-dev libicu-dev)
 case "${1:-test}" in
     run) packages=("${build[@]}") ;;
-    package) packages=("${build[@]}" dpkg-dev) ;;
+    package) packages=("${build[@]}" dpkg-dev file lintian) ;;
     test)
         packages=("${build[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
-                  desktop-file-utils appstream shared-mime-info dpkg-dev)
+                  desktop-file-utils appstream shared-mime-info dpkg-dev file lintian)
         ;;
     *)
         echo "usage: $0 [run|package|test]" >&2

@@ -1,7 +1,8 @@
-// Tarrowby installed as a packager installs it (into a folder its user
-// cannot write, as /usr/bin is), run as an ordinary user: it prints its help
-// and version without a display, and plays a match, writing the report to
-// the user's own folder and nothing beside the program.
+// Tarrowby installed as a packager installs it (into a folder an ordinary
+// user cannot write, as /usr/bin is), run as an ordinary user and as root:
+// it prints its help and version without a display, and plays a match,
+// writing the report to the user's own folder and nothing beside the
+// program.
 //
 // No QApplication is made before a test asks for one: the match runs in a
 // child process that has become an ordinary user first.
@@ -162,14 +163,21 @@ std::string PlayAMatch(const std::string& home, const std::string& program) {
     return model.Modified() ? "the league was not saved: " + messages.shown : "";
 }
 
-TEST(InstalledCopy, PlaysAMatchWritingTheReportToTheUsersOwnFolder) {
+// Run by an ordinary user, and by root, who may write in the bin folder
+// (`sudo tarrowby`, a common habit): either way the report goes to the
+// user's own folder and nothing is written beside the program.
+class InstalledCopyRun : public ::testing::TestWithParam<bool> {};
+
+TEST_P(InstalledCopyRun, PlaysAMatchWritingTheReportToTheUsersOwnFolder) {
+    const bool asRoot = GetParam();
     const Installed& installed = TheInstalled();
     const auto before =
         std::distance(std::filesystem::directory_iterator(installed.Prefix() + "/bin"),
                       std::filesystem::directory_iterator());
     TempDir home;
-    const std::string failure = testing::RunUnprivileged(
-        home.path(), [&] { return PlayAMatch(home.path(), installed.Program()); });
+    const auto play = [&] { return PlayAMatch(home.path(), installed.Program()); };
+    const std::string failure =
+        asRoot ? testing::RunInChild(play) : testing::RunUnprivileged(home.path(), play);
     ASSERT_EQ(failure, "");
 
     const std::string report = home.File(".local/share/tarrowby/match.html");
@@ -192,6 +200,11 @@ TEST(InstalledCopy, PlaysAMatchWritingTheReportToTheUsersOwnFolder) {
                             std::filesystem::directory_iterator()),
               before);  // nothing written beside the program
 }
+
+INSTANTIATE_TEST_SUITE_P(Users, InstalledCopyRun, ::testing::Values(false, true),
+                         [](const auto& info) {
+                             return std::string(info.param ? "ByRoot" : "ByAnOrdinaryUser");
+                         });
 
 }  // namespace
 }  // namespace tarrowby

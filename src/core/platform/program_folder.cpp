@@ -48,12 +48,20 @@ ExecutableFolder::ExecutableFolder(std::string executable) : executable_(std::mo
 
 std::string ExecutableFolder::Path() const {
     const std::string folder = FolderOf(executable_);
-    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0) {
+    if (!IsInstalledCopy(executable_) &&
+        ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0) {
         return folder;
     }
     const std::string own = UserDataFolder();
     MakeFolders(own);
     return own;
+}
+
+bool IsInstalledCopy(const std::string& executable) {
+    const std::string prefix = FolderOf(FolderOf(executable));
+    const std::string entry = prefix + "/share/applications/example.tarrowby.Tarrowby.desktop";
+    struct stat st {};
+    return ::stat(entry.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::string UserDataFolder() {

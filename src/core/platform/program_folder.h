@@ -12,10 +12,11 @@ class ProgramFolder {
     virtual std::string Path() const = 0;
 };
 
-// The folder of the program's executable when its user may write there (a
-// build folder, a copy kept in a home folder), as it always was. Where the
-// user may not (an installed copy, in /usr/bin say), the user's own folder
-// for the program's files, $XDG_DATA_HOME/tarrowby or, without it,
+// The folder of the program's executable when that is a copy run where it
+// was built or unpacked and its user may write there, as it always was.
+// An installed copy (see IsInstalledCopy), whoever runs it, root included,
+// and a copy whose folder its user may not write use the user's own folder
+// for the program's files: $XDG_DATA_HOME/tarrowby or, without it,
 // ~/.local/share/tarrowby, made when first needed.
 class ExecutableFolder : public ProgramFolder {
   public:
@@ -30,8 +31,15 @@ class ExecutableFolder : public ProgramFolder {
     std::string executable_;
 };
 
+// Whether `executable` lies in an install tree: its folder's parent (the
+// prefix, /usr for /usr/bin/tarrowby) holds the desktop entry that is
+// installed with the program, share/applications/example.tarrowby.Tarrowby.desktop,
+// as every install (the package, cmake --install, any prefix) puts it.
+bool IsInstalledCopy(const std::string& executable);
+
 // The user's own folder for the program's files, from the environment
-// ($XDG_DATA_HOME, else $HOME/.local/share), whether it exists or not.
+// ($XDG_DATA_HOME, else $HOME/.local/share, else the home folder the
+// password database gives), whether it exists or not.
 std::string UserDataFolder();
 
 // A fixed folder.

@@ -1,7 +1,6 @@
 #include "gui/main_window/application.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -13,75 +12,62 @@
 namespace tarrowby {
 namespace {
 
-// What the command line asks for.
+constexpr const char* kUsage =
+    "Usage: tarrowby [file]\n"
+    "       tarrowby --help | --version\n";
+
+constexpr const char* kHelp =
+    "\n"
+    "Runs a fictional professional-wrestling federation: its settings, roster\n"
+    "and titles in a federation file (.tbf), move lists (.tbm), and one-on-one\n"
+    "matches written to match.html.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     Print this help and exit.\n"
+    "  -v, --version  Print the version and exit.\n"
+    "\n"
+    "Arguments:\n"
+    "  file           A federation file (.tbf) to open.\n";
+
+// What the command line asks for: to end at once with an exit code, or to
+// show the main window with a file, if one was named, opened.
 struct CommandLine {
-    std::optional<int> exitCode;  // set when the program ends at once
+    std::optional<int> exitCode;
     std::optional<std::string> file;
 };
 
-void DescribeTo(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        QStringLiteral("Runs a fictional professional-wrestling federation: its settings, "
-                       "roster and titles in a federation file (.tbf), move lists (.tbm), "
-                       "and one-on-one matches written to match.html."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A federation file (.tbf) to open."),
-                                 QStringLiteral("[file]"));
+CommandLine Refuse(const std::string& reason) {
+    std::fprintf(stderr, "tarrowby: %s\n%s", reason.c_str(), kUsage);
+    return {2, std::nullopt};
 }
 
-QStringList Arguments(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
-    return arguments;
-}
-
-// Help and version, printed before anything needs a display. Qt's own
-// options (-platform and the like) are not known here and pass.
-std::optional<int> PrintedOnly(int argc, char* argv[]) {
-    QCommandLineParser parser;
-    DescribeTo(parser);
-    (void)parser.parse(Arguments(argc, argv));
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
-        return 0;
-    }
-    if (parser.isSet(QStringLiteral("version"))) {
-        std::printf("%s %s\n", QCoreApplication::applicationName().toLocal8Bit().constData(),
-                    QCoreApplication::applicationVersion().toLocal8Bit().constData());
-        return 0;
-    }
-    return std::nullopt;
-}
-
-// The rest, once QApplication has taken Qt's own options out of argv. The
-// file's path is taken from argv as the system's bytes, whatever they are.
+// Reads the whole command line before anything needs a display, so help,
+// version and mistakes are answered on any terminal. Only our own options
+// are known: the file's path is taken as the system's bytes, whatever they
+// are, and after "--" even a name that starts with '-' is a file.
 CommandLine Read(int argc, char* argv[]) {
-    QCommandLineParser parser;
-    DescribeTo(parser);
-    if (!parser.parse(Arguments(argc, argv))) {
-        std::fprintf(stderr, "tarrowby: %s\n%s", parser.errorText().toLocal8Bit().constData(),
-                     parser.helpText().toLocal8Bit().constData());
-        return {2, std::nullopt};
-    }
-    std::vector<std::string> files;
+    std::optional<std::string> file;
     bool options = true;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (options && argument == "--") {
             options = false;
-        } else if (!options || argument.empty() || argument[0] != '-') {
-            files.push_back(argument);
+        } else if (options && (argument == "-h" || argument == "--help")) {
+            std::fputs(kUsage, stdout);
+            std::fputs(kHelp, stdout);
+            return {0, std::nullopt};
+        } else if (options && (argument == "-v" || argument == "--version")) {
+            std::printf("Tarrowby %s\n", TARROWBY_VERSION);
+            return {0, std::nullopt};
+        } else if (options && argument.size() > 1 && argument[0] == '-') {
+            return Refuse("unknown option '" + argument + "'");
+        } else if (file) {
+            return Refuse("one federation file at a time, and '" + argument + "' is a second");
+        } else {
+            file = argument;
         }
     }
-    if (files.size() > 1) {
-        std::fprintf(stderr, "tarrowby: one federation file at a time, please\n");
-        return {2, std::nullopt};
-    }
-    return {std::nullopt, files.empty() ? std::nullopt : std::optional(files[0])};
+    return {std::nullopt, file};
 }
 
 }  // namespace
@@ -89,14 +75,16 @@ CommandLine Read(int argc, char* argv[]) {
 int RunProgram(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Tarrowby"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TARROWBY_VERSION));
-    if (std::optional<int> printed = PrintedOnly(argc, argv)) {
-        return *printed;
-    }
-    QApplication app(argc, argv);
     const CommandLine line = Read(argc, argv);
     if (line.exitCode) {
         return *line.exitCode;
     }
+    // Qt sees the program's name only: the arguments were ours, and a file
+    // named like one of Qt's own options stays a file.
+    int qtArgc = 1;
+    char name[] = "tarrowby";
+    char* qtArgv[] = {argc > 0 ? argv[0] : name, nullptr};
+    QApplication app(qtArgc, qtArgv);
     QGuiApplication::setDesktopFileName(QStringLiteral("example.tarrowby.Tarrowby"));
     QApplication::setWindowIcon(WindowIcon());
     InstallAccessibility();

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <vector>
@@ -21,6 +22,17 @@ struct Stroke {
 
 const QColor kRope(200, 0, 0);
 const QColor kStar(220, 0, 0);
+
+// The icon, in a square of kWidth: the logo on a black tile with rounded
+// corners, a light rim and a clear margin, so it reads on light and dark
+// panels alike.
+constexpr double kTileMargin = 4;
+constexpr double kTileRadius = 12;
+constexpr double kTileRim = 2;
+const QColor kRim(176, 176, 176);
+constexpr double kLogoScale = 0.8;
+constexpr double kLogoLeft = (kWidth - kWidth * kLogoScale) / 2;
+constexpr double kLogoTop = (kWidth - kHeight * kLogoScale) / 2;
 
 // The two posts, then the three ropes.
 std::vector<Stroke> Strokes() {
@@ -43,10 +55,14 @@ QPolygonF Star() {
     return star;
 }
 
-// The drawing on a black ground, `painter` already scaled to the logo's box.
-void Paint(QPainter& painter) {
+// The drawing, `painter` already scaled to the logo's box: on a black
+// ground of its own, or on the icon's black tile, which must not be
+// painted over at its rim.
+void Paint(QPainter& painter, bool ground) {
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(QRectF(0, 0, kWidth, kHeight), Qt::black);
+    if (ground) {
+        painter.fillRect(QRectF(0, 0, kWidth, kHeight), Qt::black);
+    }
     for (const Stroke& stroke : Strokes()) {
         painter.setPen(QPen(stroke.colour, stroke.width));
         painter.drawLine(stroke.from, stroke.to);
@@ -66,18 +82,29 @@ QPixmap DrawLogo() {
     QPixmap logo(static_cast<int>(kWidth), static_cast<int>(kHeight));
     logo.fill(Qt::black);
     QPainter painter(&logo);
-    Paint(painter);
+    Paint(painter, true);
     return logo;
 }
 
 QImage LogoIcon(int size) {
     QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
-    icon.fill(Qt::black);
+    icon.fill(Qt::transparent);
     QPainter painter(&icon);
-    const double scale = size / kWidth;
-    painter.translate(0, (size - kHeight * scale) / 2);
-    painter.scale(scale, scale);
-    Paint(painter);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The margin and the rim in whole pixels, at least one each, so that
+    // even the smallest icon keeps them sharp.
+    const double unit = size / kWidth;
+    const double margin = std::max(1.0, std::round(kTileMargin * unit));
+    const double rim = std::max(1.0, std::round(kTileRim * unit));
+    const double inset = margin + rim / 2;
+    painter.setPen(QPen(kRim, rim));
+    painter.setBrush(Qt::black);
+    painter.drawRoundedRect(QRectF(inset, inset, size - 2 * inset, size - 2 * inset),
+                            kTileRadius * unit, kTileRadius * unit);
+    painter.scale(unit, unit);
+    painter.translate(kLogoLeft, kLogoTop);
+    painter.scale(kLogoScale, kLogoScale);
+    Paint(painter, false);
     return icon;
 }
 
@@ -91,12 +118,17 @@ QIcon WindowIcon() {
 
 std::string LogoSvg() {
     std::ostringstream svg;
-    // The same drawing on a square ground, centred as LogoIcon centres it.
+    // The same drawing on the same tile as LogoIcon's.
+    const double inset = kTileMargin + kTileRim / 2;
     svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kWidth << "\" height=\""
         << kWidth << "\" viewBox=\"0 0 " << kWidth << " " << kWidth << "\">\n"
-        << "  <rect width=\"" << kWidth << "\" height=\"" << kWidth << "\" fill=\"#000000\"/>\n"
-        << "  <g transform=\"translate(0 " << (kWidth - kHeight) / 2 << ")\">\n";
+        << "  <rect x=\"" << inset << "\" y=\"" << inset << "\" width=\"" << kWidth - 2 * inset
+        << "\" height=\"" << kWidth - 2 * inset << "\" rx=\"" << kTileRadius
+        << "\" fill=\"#000000\" stroke=\"" << Hex(kRim) << "\" stroke-width=\"" << kTileRim
+        << "\"/>\n"
+        << "  <g transform=\"translate(" << kLogoLeft << " " << kLogoTop << ") scale(" << kLogoScale
+        << ")\">\n";
     for (const Stroke& s : Strokes()) {
         svg << "    <line x1=\"" << s.from.x() << "\" y1=\"" << s.from.y() << "\" x2=\"" << s.to.x()
             << "\" y2=\"" << s.to.y() << "\" stroke=\"" << Hex(s.colour) << "\" stroke-width=\""

@@ -14,7 +14,8 @@ namespace tarrowby {
 // The logo at its own size, as the About box shows it.
 QPixmap DrawLogo();
 
-// The logo centred on a black square of `size` pixels: the program's icon.
+// The program's icon, `size` pixels square: the logo on a black tile with
+// rounded corners, a light rim and a clear margin around it.
 QImage LogoIcon(int size);
 
 // The icon every window shows, at the usual sizes.
