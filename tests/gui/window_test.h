@@ -15,6 +15,7 @@
 #include "core/roster/edit_session.h"
 #include "gui/document/document_model.h"
 #include "gui/platform/services.h"
+#include "model_checks.h"
 #include "test_support.h"
 
 namespace tarrowby::testing {
@@ -98,7 +99,7 @@ class ScriptedFileDialogs : public FileDialogs {
 };
 
 // Everything a window needs, with scripted services and a temporary
-// program folder.
+// program folder; Qt's model tester watches every list the windows show.
 struct World {
     TempDir dir;
     ScriptedMessageBoxes messages;
@@ -108,6 +109,7 @@ struct World {
     Cp1252Codec codec;
     Services services{messages, dialogs, folder, random, codec};
     DocumentModel model{codec};
+    ModelChecks modelChecks{model};
     EditSession session;
 
     const FederationDocument& doc() const { return model.doc(); }
