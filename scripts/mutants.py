@@ -180,8 +180,9 @@ def tests_of(regex: str):
     listing = subprocess.run(
         ["ctest", "--test-dir", str(BUILD), "-R", regex, "--show-only=json-v1"],
         capture_output=True, check=True,
-    ).stdout
-    tests = json.loads(listing).get("tests", [])
+    ).stdout.decode(errors="replace")
+    # A test program built anew lists its tests first, and may say so.
+    tests = json.loads(listing[listing.find("{\n") :]).get("tests", [])
     targets = set()
     for test in tests:
         command = test.get("command") or [""]
@@ -192,6 +193,17 @@ def tests_of(regex: str):
         else:
             targets.add(program.name)
     return [t["name"] for t in tests], sorted(targets)
+
+
+def union(regexes) -> str:
+    """One regular expression matching what any of them matches. ctest's
+    expressions do not nest alternatives in groups well: a plain
+    alternation of each one's alternatives, each kept once."""
+    parts = []
+    for regex in regexes:
+        pieces = regex.split("|") if "(" not in regex else [regex]
+        parts += [piece for piece in pieces if piece not in parts]
+    return "|".join(parts)
 
 
 def run_tests(regex: str, log: Path):
@@ -206,7 +218,8 @@ def run_tests(regex: str, log: Path):
     failed = []
     if failed_log.exists():
         for line in failed_log.read_text().splitlines():
-            failed.append(line.split(":", 1)[-1])
+            # A parameterized test's name carries "  # GetParam() = ...".
+            failed.append(line.split(":", 1)[-1].split("  # ")[0])
     if code != 0 and not failed:
         failed = ["ctest failed (see the log)"]
     return failed
@@ -270,7 +283,7 @@ def main(argv) -> int:
 
     # The tests must pass before any mutant can be said to be killed.
     if mutants:
-        regex = "|".join(f"({m.tests})" for m in mutants)
+        regex = union(m.tests for m in mutants)
         _, targets = tests_of(regex)
         baseline = LOGS / "unmutated.log"
         baseline.unlink(missing_ok=True)
