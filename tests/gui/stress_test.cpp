@@ -69,6 +69,14 @@ class RandomAnswers : public MessageBoxes {
     MessageAnswer Show(QWidget*, const QString& text, const QString&, MessageButtons buttons,
                        MessageIcon) override {
         shown.push_back(text);
+        answers.push_back(Answer(buttons));
+        return answers.back();
+    }
+    std::vector<QString> shown;
+    std::vector<MessageAnswer> answers;
+
+  private:
+    MessageAnswer Answer(MessageButtons buttons) {
         switch (buttons) {
             case MessageButtons::Ok:
                 return MessageAnswer::Ok;
@@ -80,9 +88,7 @@ class RandomAnswers : public MessageBoxes {
         }
         return MessageAnswer::Ok;
     }
-    std::vector<QString> shown;
 
-  private:
     std::mt19937& random_;
 };
 
@@ -324,14 +330,7 @@ class Session {
         }
     }
 
-    void Act() {
-        const int wrestlers = model_.doc().WrestlerCount();
-        const int titles = model_.doc().TitleCount();
-        ActOnce();
-        if (model_.doc().WrestlerCount() < wrestlers || model_.doc().TitleCount() < titles) {
-            ++tally_["records removed"];
-        }
-    }
+    void Act() { ActOnce(); }
 
     void ActOnce() {
         frmEdit* roster = Find<frmEdit>();
@@ -365,6 +364,9 @@ class Session {
                                                     "cmdEdit", "cmdRemove", "cmdOk"}[Roll(6)];
                     SelectRow(roster);
                     Note(std::string("roster list: ") + button);
+                    if (std::string(button) == "cmdRemove") {
+                        removal_ = Removal{model_.doc(), roster->Kind(), messages_.shown.size()};
+                    }
                     Click(roster, button);
                 }
                 break;
@@ -750,6 +752,44 @@ class Session {
         if (!failure_.empty()) {
             return failure_;
         }
+        // Remove removes the record its question named, on Yes, and only it.
+        if (removal_) {
+            const Removal removal = *removal_;
+            removal_.reset();
+            const bool wrestlers = removal.kind == RecordKind::Wrestler;
+            const int count = wrestlers ? doc.WrestlerCount() : doc.TitleCount();
+            const int before =
+                wrestlers ? removal.before.WrestlerCount() : removal.before.TitleCount();
+            if (messages_.shown.size() == removal.messages) {
+                if (count != before) {
+                    return "Remove removed a record without asking";
+                }
+            } else if (messages_.answers[removal.messages] != MessageAnswer::Yes) {
+                if (count != before) {
+                    return "Remove removed a record the user said No to";
+                }
+            } else {
+                std::vector<Position> gone;
+                for (Position p = 1; p <= before; ++p) {
+                    const RecordId id =
+                        wrestlers ? removal.before.WrestlerId(p) : removal.before.TitleId(p);
+                    if (!(wrestlers ? doc.FindWrestler(id) : doc.FindTitle(id))) {
+                        gone.push_back(p);
+                    }
+                }
+                if (gone.size() != 1 || count != before - 1) {
+                    return "Remove did not remove exactly one record";
+                }
+                const QString name = codec_.ToDisplay(
+                    wrestlers ? removal.before.Field(gone[0], &WrestlerRecord::Name)
+                              : removal.before.Field(gone[0], &TitleRecord::Title));
+                if (messages_.shown[removal.messages] !=
+                    QStringLiteral("Delete %1?").arg(ExcerptOf(name))) {
+                    return "Remove removed another record than the one it asked about";
+                }
+                ++tally_["records removed"];
+            }
+        }
         // A match gives its winner one win and its loser one loss (one
         // wrestler against himself both), and no one anything else.
         if (match_) {
@@ -875,6 +915,12 @@ class Session {
         Leaving how;
     };
     std::optional<Left> left_;
+    struct Removal {
+        FederationDocument before;
+        RecordKind kind;
+        size_t messages;
+    };
+    std::optional<Removal> removal_;
     std::string failure_;
     std::optional<std::string> saved_;
 };
@@ -923,7 +969,7 @@ TEST(Stress, RandomUserActionsKeepTheRules) {
         {"matches checked record by record", 40},
         {"names stored by Ok", 15},
         {"other Oks stored", 25},
-        {"records removed", 20},
+        {"records removed", 8},
         {"saves", 80},
         {"editors left by Cancel", 30},
         {"editors left by Esc", 30},
