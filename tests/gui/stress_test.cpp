@@ -330,9 +330,7 @@ class Session {
         }
     }
 
-    void Act() { ActOnce(); }
-
-    void ActOnce() {
+    void Act() {
         frmEdit* roster = Find<frmEdit>();
         QDialog* editor = Find<frmWrestler>();
         if (!editor) {
