@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <mutex>
 #include <numeric>
 #include <random>
+#include <set>
+#include <thread>
 
 #include "core/roster/collator.h"
 
@@ -114,6 +117,36 @@ TEST(NameOrder, PlainNamesOrderAsTheCollatorOrdersThem) {
     }
     views.assign(names.begin(), names.end());
     EXPECT_EQ(NameOrder(views), ByCollatorKeys(names));
+}
+
+// A long list with one name that is not plain ASCII takes the collator's
+// keys, made on several threads when the machine has them: the order is
+// exactly the collator's, ties in the order given, wherever the shares of
+// the list meet.
+TEST(NameOrder, ManyNamesWithOneAccentOrderAsTheCollatorOrdersThem) {
+    std::mt19937 random(26);
+    const std::string alphabet = "aAbBeEoOzZ09 -'";
+    std::vector<std::string> names;
+    for (int i = 0; i < 8192; ++i) {
+        std::string name;
+        for (unsigned k = 1 + random() % 6; k > 0; --k) {
+            name += alphabet[random() % alphabet.size()];
+        }
+        names.push_back(name);
+    }
+    names[5000] = "\xC9mile";  // in the second half, so not in the first share
+    names[6000] = "Emile";
+    std::mutex mutex;
+    std::set<std::thread::id> threads;
+    const std::vector<std::uint32_t> order = NameOrder(names.size(), [&](size_t p) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        threads.insert(std::this_thread::get_id());
+        return std::string_view(names[p]);
+    });
+    EXPECT_EQ(order, ByCollatorKeys(names));
+    if (std::thread::hardware_concurrency() > 1) {
+        EXPECT_GT(threads.size(), 1u) << "the keys were made on one thread";
+    }
 }
 
 TEST(NameSortKey, LongNamesAndEveryByteHaveKeys) {

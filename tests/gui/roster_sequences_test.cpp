@@ -169,15 +169,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, MatchWhileEditing,
                                            MatchMeanwhile{"WinsTyped", QStringLiteral("10"), "10"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Exit asks first about the editor's typing, then about the file; No to
+// both closes every window, stores nothing of the editor and writes no
+// file.
 TEST_F(EditorOpen, ExitClosesEveryWindowAfterTheQuestions) {
-    world.messages.answers = {MessageAnswer::No,
-                              MessageAnswer::No};  // the editor's, then the file's
-    world.AddWrestler("Dee");                      // modified, so Exit asks
+    world.messages.answers = {MessageAnswer::No, MessageAnswer::No};
+    world.AddWrestler("Dee");  // modified, so Exit asks about the file
+    const std::string saved = ReadFile(world.dir.File("aside.tbf"));
     Trigger(&main, "mnuFile_Exit");
     testing::DeleteClosedWindows();
     EXPECT_FALSE(main.isVisible());
     EXPECT_EQ(WrestlerEditor(), nullptr);
     EXPECT_EQ(Roster(), nullptr);
+    QStringList asked;
+    for (const testing::MessageCall& call : world.messages.calls) {
+        asked << call.text;
+    }
+    EXPECT_EQ(asked, QStringList({"Do you want to store the changes in the wrestler editor?",
+                                  "Do you want to save changes?"}));
+    EXPECT_EQ(WrestlerNames(), (std::vector<std::string>{"Al", "Bob", "Cy", "Dee"}));
+    EXPECT_TRUE(world.model.Modified());
+    EXPECT_EQ(ReadFile(world.dir.File("aside.tbf")), saved);
     world.ExpectAllAnswered();
 }
 

@@ -1,6 +1,9 @@
 // Plays long random sequences of user actions against the real windows and
-// checks after every action what must always hold. A fixed set of seeds runs
-// with the tests; any number can be run from the command line:
+// checks after every action what must always hold; Qt's model tester
+// watches every list. Across the seeds each rule must have been put to the
+// test often enough (a rule whose action stopped happening fails the run).
+// A fixed set of seeds runs with the tests; any number can be run from the
+// command line:
 //
 //   stress_test --first-seed=1 --seeds=200 --actions=400
 //
@@ -29,6 +32,7 @@
 #include <numeric>
 #include <random>
 #include <set>
+#include <stdexcept>
 
 #include "core/document/federation_file.h"
 #include "core/document/field_io.h"
@@ -65,6 +69,14 @@ class RandomAnswers : public MessageBoxes {
     MessageAnswer Show(QWidget*, const QString& text, const QString&, MessageButtons buttons,
                        MessageIcon, std::optional<MessageAnswer>) override {
         shown.push_back(text);
+        answers.push_back(Answer(buttons));
+        return answers.back();
+    }
+    std::vector<QString> shown;
+    std::vector<MessageAnswer> answers;
+
+  private:
+    MessageAnswer Answer(MessageButtons buttons) {
         switch (buttons) {
             case MessageButtons::Ok:
                 return MessageAnswer::Ok;
@@ -76,9 +88,7 @@ class RandomAnswers : public MessageBoxes {
         }
         return MessageAnswer::Ok;
     }
-    std::vector<QString> shown;
 
-  private:
     std::mt19937& random_;
 };
 
@@ -173,6 +183,7 @@ class Session {
           draws_(random_),
           services_{messages_, dialogs_, folder_, draws_, codec_},
           model_(codec_),
+          modelChecks_(model_),
           main_(model_, session_, services_) {
         testing::WriteFile(dir_.File("power.tbm"), "Power\r\n#A slams #R!\r\n#A hits #R.\r\n");
         testing::WriteFile(dir_.File("flyer.tbm"), "Flyer\r\n#A flies at #R\r\n");
@@ -183,12 +194,15 @@ class Session {
             WrestlerRecord w;
             w.Name = name;
             w.MoveListPath = dir_.File(start.WrestlerCount() % 2 ? "flyer.tbm" : "power.tbm");
-            (void)start.AddWrestler(w);
+            Require(start.AddWrestler(w), "add a wrestler to the start file");
         }
-        (void)start.AddTitle({"World", "True", "False"});
-        (void)start.AddTitle({"Tag", "False", "True"});
-        (void)SaveFederationFile(start, dir_.File("start.tbf"));
-        (void)model_.Open(dir_.File("start.tbf"));
+        Require(start.AddTitle({"World", "True", "False"}), "add a title to the start file");
+        Require(start.AddTitle({"Tag", "False", "True"}), "add a title to the start file");
+        Require(SaveFederationFile(start, dir_.File("start.tbf")), "save the start file");
+        Require(model_.Open(dir_.File("start.tbf")), "open the start file");
+        if (model_.doc().WrestlerCount() != 4 || model_.doc().TitleCount() != 2) {
+            throw std::runtime_error("the start file opened with other records than it holds");
+        }
         main_.show();
     }
 
@@ -211,6 +225,14 @@ class Session {
     const std::map<std::string, int>& Tally() const { return tally_; }
 
   private:
+    // A set-up step that fails ends the run: played on an empty document
+    // the rules would hold for nothing.
+    static void Require(const Status& status, const char* what) {
+        if (!status.ok()) {
+            throw std::runtime_error(std::string("cannot ") + what + ": " + status.reason());
+        }
+    }
+
     template <class W>
     W* Find() const {
         return main_.findChild<W*>();
@@ -218,11 +240,20 @@ class Session {
     unsigned Roll(unsigned n) { return random_() % n; }
     void Note(std::string action) { log_.push_back(std::move(action)); }
 
-    // Something a user might type.
+    // Something a user might type: names mostly, now and then what Ok
+    // refuses or a long paste.
     QString Text() {
-        switch (Roll(7)) {
+        switch (Roll(12)) {
             case 0:
                 return QStringLiteral("Al");
+            case 7:
+                return QStringLiteral("\u00C9mile");
+            case 8:
+            case 9:
+            case 10:
+                return QStringLiteral("Zed ") + QString::number(Roll(100));
+            case 11:
+                return QStringLiteral("bob");
             case 1:
                 return QStringLiteral("Rock & Roll <b>");
             case 2:
@@ -300,15 +331,6 @@ class Session {
     }
 
     void Act() {
-        const int wrestlers = model_.doc().WrestlerCount();
-        const int titles = model_.doc().TitleCount();
-        ActOnce();
-        if (model_.doc().WrestlerCount() < wrestlers || model_.doc().TitleCount() < titles) {
-            ++tally_["records removed"];
-        }
-    }
-
-    void ActOnce() {
         frmEdit* roster = Find<frmEdit>();
         QDialog* editor = Find<frmWrestler>();
         if (!editor) {
@@ -318,7 +340,7 @@ class Session {
             editor = Find<frmFedOptions>();
         }
         // What users do most comes up most.
-        constexpr std::array<int, 15> kWeights = {6, 3, 12, 14, 4, 8, 3, 2, 6, 1, 2, 3, 4, 3, 2};
+        constexpr std::array<int, 15> kWeights = {6, 3, 12, 16, 4, 10, 3, 2, 4, 1, 1, 3, 4, 3, 2};
         unsigned pick =
             Roll(static_cast<unsigned>(std::accumulate(kWeights.begin(), kWeights.end(), 0)));
         size_t action = 0;
@@ -336,10 +358,13 @@ class Session {
                 break;
             case 2:
                 if (roster) {
-                    const char* button =
-                        std::array{"cmdAdd", "cmdEdit", "cmdEdit", "cmdRemove", "cmdOk"}[Roll(5)];
+                    const char* button = std::array{"cmdAdd",  "cmdAdd",    "cmdEdit",
+                                                    "cmdEdit", "cmdRemove", "cmdOk"}[Roll(6)];
                     SelectRow(roster);
                     Note(std::string("roster list: ") + button);
+                    if (std::string(button) == "cmdRemove") {
+                        removal_ = Removal{model_.doc(), roster->Kind(), messages_.shown.size()};
+                    }
                     Click(roster, button);
                 }
                 break;
@@ -348,7 +373,7 @@ class Session {
                     const std::map<std::string, int> boxes = BoxesOf(editor);
                     auto box = boxes.begin();
                     std::advance(box, Roll(static_cast<unsigned>(boxes.size())));
-                    if (Roll(3) == 0) {
+                    if (Roll(2) == 0) {
                         box = boxes.begin();  // the name, most often
                         while (box->first != "txtName" && box->first != "txtTitle") {
                             ++box;
@@ -425,8 +450,7 @@ class Session {
                 break;
             case 13:
                 if (editor) {
-                    Note("close an editor with Esc");
-                    QTest::keyClick(editor, Qt::Key_Escape);
+                    Leave(editor, Leaving::Esc);
                 }
                 break;
             default:
@@ -457,9 +481,9 @@ class Session {
     // Ok, Cancel or the close box; after an Ok that closed the editor,
     // everything typed must be in its record.
     void Finish(QDialog* editor) {
-        const unsigned how = Roll(3);
+        const unsigned how = Roll(4);
         QPointer<QDialog> open(editor);
-        if (how == 0) {
+        if (how < 2) {
             Note("editor Ok");
             // The record as it is just before the Ok.
             std::optional<WrestlerRecord> wrestlerBefore;
@@ -477,7 +501,12 @@ class Session {
             } else if (qobject_cast<frmFedOptions*>(editor) && doc.CurrentFed()) {
                 fedBefore = *doc.CurrentFed();
             }
-            const char* ok = qobject_cast<frmWrestler*>(editor) ? "cmdOK" : "Command1";
+            // A wrestler or title editor opened by Add has no record yet.
+            auto* w = qobject_cast<frmWrestler*>(editor);
+            auto* t = qobject_cast<frmTitles*>(editor);
+            const bool adding = (w && !w->Record()) || (t && !t->Record());
+            const int records = w ? doc.WrestlerCount() : doc.TitleCount();
+            const char* ok = w ? "cmdOK" : "Command1";
             Click(editor, ok);
             if (open && !open->isVisible()) {
                 const Edits& edits = EditsIn(editor);
@@ -491,6 +520,8 @@ class Session {
                 confirmed_.wrestlerBefore = wrestlerBefore;
                 confirmed_.titleBefore = titleBefore;
                 confirmed_.fedBefore = fedBefore;
+                confirmed_.adding = adding;
+                confirmed_.recordsBefore = records;
                 if (auto* w = qobject_cast<frmWrestler*>(editor)) {
                     confirmed_.wrestler = w->Record();
                     confirmed_.kind = RecordKind::Wrestler;
@@ -501,14 +532,30 @@ class Session {
                     confirmed_.federation = true;
                 }
             }
-        } else if (how == 1) {
-            Note("editor Cancel");
-            Click(editor, qobject_cast<frmWrestler*>(editor) ? "cmdCancel"
-                          : qobject_cast<frmTitles*>(editor) ? "cmdCancel"
-                                                             : "Command2");
         } else {
-            Note("editor close box");
-            editor->close();
+            Leave(editor, how == 2 ? Leaving::Cancel : Leaving::CloseBox);
+        }
+    }
+
+    enum class Leaving { Cancel, Esc, CloseBox };
+
+    // Cancel, Esc or the close box: once the editor has gone without a
+    // question, the document must be exactly as it was.
+    void Leave(QDialog* editor, Leaving how) {
+        left_ = Left{model_.doc(), model_.Modified(), messages_.shown.size(), editor, how};
+        switch (how) {
+            case Leaving::Cancel:
+                Note("editor Cancel");
+                Click(editor, qobject_cast<frmFedOptions*>(editor) ? "Command2" : "cmdCancel");
+                break;
+            case Leaving::Esc:
+                Note("close an editor with Esc");
+                QTest::keyClick(editor, Qt::Key_Escape);
+                break;
+            case Leaving::CloseBox:
+                Note("editor close box");
+                editor->close();
+                break;
         }
     }
 
@@ -528,11 +575,27 @@ class Session {
             ->setText(QString::number(1 + Roll(3)));
         card->findChild<QComboBox*>(QStringLiteral("cmbWinner"))
             ->setCurrentIndex(static_cast<int>(Roll(3)));
+        // The wrestlers the card names, as its Ok finds them.
+        std::vector<RecordId> playing;
+        for (const char* box : {"cmbWres1", "cmbWres2"}) {
+            const std::optional<std::string> name = codec_.ToStored(
+                card->findChild<QComboBox*>(QString::fromLatin1(box))->currentText());
+            const std::optional<Position> at =
+                name ? before.FindWrestlerByName(*name) : std::nullopt;
+            if (at) {
+                playing.push_back(before.WrestlerId(*at));
+            }
+        }
+        const int winner = card->findChild<QComboBox*>(QStringLiteral("cmbWinner"))->currentIndex();
         const size_t messages = messages_.shown.size();
         Click(card, Roll(4) ? "Command1" : "Command2");
         if (messages_.shown.size() > messages &&
             messages_.shown.back() == QStringLiteral("Match Complete!!!")) {
-            match_ = before;
+            if (playing.size() != 2) {
+                failure_ = "a match was played with a wrestler the card does not name";
+                return;
+            }
+            match_ = Match{before, playing[0], playing[1], winner};
             ++tally_["matches played"];
         }
     }
@@ -633,9 +696,17 @@ class Session {
                 return "the kept order is not the order a fresh sort gives";
             }
         }
-        // What an Ok confirmed is in the record.
+        // What an Ok confirmed is in the record; an Ok on a new record added
+        // it, and only it.
         if (confirmed_.done) {
             confirmed_.done = false;
+            if (confirmed_.adding) {
+                const int records = confirmed_.kind == RecordKind::Wrestler ? doc.WrestlerCount()
+                                                                            : doc.TitleCount();
+                if (!confirmed_.wrestler || records != confirmed_.recordsBefore + 1) {
+                    return "an Ok on a new record did not add exactly that record";
+                }
+            }
             if (confirmed_.federation) {
                 const std::optional<FederationRecord> fed = doc.CurrentFed();
                 if (fed && confirmed_.fedBefore &&
@@ -676,25 +747,73 @@ class Session {
                 }
             }
         }
-        // A match adds one win and one loss, nothing else.
+        if (!failure_.empty()) {
+            return failure_;
+        }
+        // Remove removes the record its question named, on Yes, and only it.
+        if (removal_) {
+            const Removal removal = *removal_;
+            removal_.reset();
+            const bool wrestlers = removal.kind == RecordKind::Wrestler;
+            const int count = wrestlers ? doc.WrestlerCount() : doc.TitleCount();
+            const int before =
+                wrestlers ? removal.before.WrestlerCount() : removal.before.TitleCount();
+            if (messages_.shown.size() == removal.messages) {
+                if (count != before) {
+                    return "Remove removed a record without asking";
+                }
+            } else if (messages_.answers[removal.messages] != MessageAnswer::Yes) {
+                if (count != before) {
+                    return "Remove removed a record the user said No to";
+                }
+            } else {
+                std::vector<Position> gone;
+                for (Position p = 1; p <= before; ++p) {
+                    const RecordId id =
+                        wrestlers ? removal.before.WrestlerId(p) : removal.before.TitleId(p);
+                    if (!(wrestlers ? doc.FindWrestler(id) : doc.FindTitle(id))) {
+                        gone.push_back(p);
+                    }
+                }
+                if (gone.size() != 1 || count != before - 1) {
+                    return "Remove did not remove exactly one record";
+                }
+                const QString name = codec_.ToDisplay(
+                    wrestlers ? removal.before.Field(gone[0], &WrestlerRecord::Name)
+                              : removal.before.Field(gone[0], &TitleRecord::Title));
+                if (messages_.shown[removal.messages] !=
+                    QStringLiteral("Delete %1?").arg(ExcerptOf(name))) {
+                    return "Remove removed another record than the one it asked about";
+                }
+                ++tally_["records removed"];
+            }
+        }
+        // A match gives its winner one win and its loser one loss (one
+        // wrestler against himself both), and no one anything else.
         if (match_) {
-            int before = 0;
-            int after = 0;
-            for (const WrestlerRecord& w : match_->Wrestlers()) {
-                int wins = 0;
-                int losses = 0;
-                before += ParseCount(w.Wins, wins) ? wins : 0;
-                before += ParseCount(w.Losses, losses) ? losses : 0;
-            }
-            for (const WrestlerRecord& w : doc.Wrestlers()) {
-                int wins = 0;
-                int losses = 0;
-                after += ParseCount(w.Wins, wins) ? wins : 0;
-                after += ParseCount(w.Losses, losses) ? losses : 0;
-            }
+            const Match match = *match_;
             match_.reset();
-            if (after != before + 2) {
-                return "a match did not add exactly one win and one loss";
+            // Wrestler 1, Wrestler 2, or Random: either.
+            const bool firstMayWin = match.winner != 2;
+            const bool secondMayWin = match.winner != 1;
+            if (!(firstMayWin && OnlyTheMatchChanged(match, match.first, match.second, doc)) &&
+                !(secondMayWin && OnlyTheMatchChanged(match, match.second, match.first, doc))) {
+                return "a match did not give its winner one win and its loser one loss alone";
+            }
+            ++tally_["matches checked record by record"];
+        }
+        // Cancel, Esc or the close box left the document as it was.
+        if (left_) {
+            const Left left = *left_;
+            left_.reset();
+            if (!left.editor && messages_.shown.size() == left.messages) {
+                if (doc.Feds() != left.before.Feds() ||
+                    doc.Wrestlers() != left.before.Wrestlers() ||
+                    doc.Titles() != left.before.Titles() || model_.Modified() != left.modified) {
+                    return "an editor left without Ok changed the document";
+                }
+                ++tally_[std::array{"editors left by Cancel", "editors left by Esc",
+                                    "editors left by the close box"}[static_cast<int>(left.how)]];
             }
         }
         // A saved file loads back the same.
@@ -710,12 +829,59 @@ class Session {
         return {};
     }
 
+    struct Match {
+        FederationDocument before;
+        RecordId first;
+        RecordId second;
+        int winner;  // the card's choice: 0 Random, 1 Wrestler 1, 2 Wrestler 2
+    };
+
+    // Whether the match of `winner` over `loser` is the only change from
+    // before it.
+    static bool OnlyTheMatchChanged(const Match& match, RecordId winner, RecordId loser,
+                                    const FederationDocument& doc) {
+        if (doc.WrestlerCount() != match.before.WrestlerCount()) {
+            return false;
+        }
+        auto count = [](const std::string& item) {
+            int n = 0;
+            return ParseCount(item, n) ? n : 0;
+        };
+        for (Position p = 1; p <= doc.WrestlerCount(); ++p) {
+            const RecordId id = doc.WrestlerId(p);
+            const std::optional<Position> was = match.before.FindWrestler(id);
+            if (!was) {
+                return false;
+            }
+            WrestlerRecord expected = match.before.Wrestler(*was);
+            const WrestlerRecord& now = doc.Wrestler(p);
+            if (id == winner) {
+                if (count(now.Wins) != count(expected.Wins) + 1) {
+                    return false;
+                }
+                expected.Wins = now.Wins;
+            }
+            if (id == loser) {
+                if (count(now.Losses) != count(expected.Losses) + 1) {
+                    return false;
+                }
+                expected.Losses = now.Losses;
+            }
+            if (now != expected) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     struct Confirmed {
         bool done = false;
         std::map<std::string, QString> typed;
         std::optional<RecordId> wrestler;  // the record an editor's Ok stored
         RecordKind kind = RecordKind::Wrestler;
         bool federation = false;
+        bool adding = false;    // the editor was opened by Add
+        int recordsBefore = 0;  // of its kind, before the Ok
         std::set<std::string> touched;
         std::optional<WrestlerRecord> wrestlerBefore;
         std::optional<TitleRecord> titleBefore;
@@ -731,13 +897,29 @@ class Session {
     Cp1252Codec codec_;
     Services services_;
     DocumentModel model_;
+    testing::ModelChecks modelChecks_;
     EditSession session_;
     frmMain main_;
     std::vector<std::string> log_;
     std::map<std::string, int> tally_;
     std::vector<std::pair<QPointer<QWidget>, Edits>> edits_;
     Confirmed confirmed_;
-    std::optional<FederationDocument> match_;
+    std::optional<Match> match_;
+    struct Left {
+        FederationDocument before;
+        bool modified;
+        size_t messages;
+        QPointer<QDialog> editor;
+        Leaving how;
+    };
+    std::optional<Left> left_;
+    struct Removal {
+        FederationDocument before;
+        RecordKind kind;
+        size_t messages;
+    };
+    std::optional<Removal> removal_;
+    std::string failure_;
     std::optional<std::string> saved_;
 };
 
@@ -772,6 +954,32 @@ TEST(Stress, RandomUserActionsKeepTheRules) {
         summary += " " + what + ": " + std::to_string(count) + ";";
     }
     std::printf("%u seeds of %d actions;%s\n", settings.seeds, settings.actions, summary.c_str());
+
+    // Each rule put to the test often enough: a rule whose action stopped
+    // happening (an Ok that stores nothing, a card that refuses every match)
+    // fails the run, as does a rule no longer reached. The least counts are
+    // for the fixed seeds' 7,200 actions, well below what they give, and
+    // scale with a longer run; a short run from the command line checks
+    // none.
+    constexpr double kActionsOfTheCounts = 7200;
+    const std::pair<const char*, int> kLeast[] = {
+        {"matches played", 40},
+        {"matches checked record by record", 40},
+        {"names stored by Ok", 15},
+        {"other Oks stored", 25},
+        {"records removed", 8},
+        {"saves", 80},
+        {"editors left by Cancel", 30},
+        {"editors left by Esc", 30},
+        {"editors left by the close box", 20},
+    };
+    const double actions = static_cast<double>(settings.seeds) * settings.actions;
+    if (actions >= kActionsOfTheCounts) {
+        for (const auto& [what, least] : kLeast) {
+            EXPECT_GE(tally[what], least * actions / kActionsOfTheCounts)
+                << "too few " << what << " to trust the rule";
+        }
+    }
 }
 
 }  // namespace

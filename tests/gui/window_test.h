@@ -15,6 +15,7 @@
 #include "core/roster/edit_session.h"
 #include "gui/document/document_model.h"
 #include "gui/platform/services.h"
+#include "model_checks.h"
 #include "test_support.h"
 
 namespace tarrowby::testing {
@@ -102,7 +103,7 @@ class ScriptedFileDialogs : public FileDialogs {
 };
 
 // Everything a window needs, with scripted services and a temporary
-// program folder.
+// program folder; Qt's model tester watches every list the windows show.
 struct World {
     TempDir dir;
     ScriptedMessageBoxes messages;
@@ -112,6 +113,7 @@ struct World {
     Cp1252Codec codec;
     Services services{messages, dialogs, folder, random, codec};
     DocumentModel model{codec};
+    ModelChecks modelChecks{model};
     EditSession session;
 
     World() { dialogs.documents = dir.File("Documents"); }
