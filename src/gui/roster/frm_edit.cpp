@@ -113,7 +113,7 @@ void frmEdit::Add() {
     if (EditorInTheWay()) {
         return;
     }
-    // A full table is said at once, before anything is typed for nothing.
+    // A full federation is told at once, before anything is typed in vain.
     const bool wrestlers = kind_ == RecordKind::Wrestler;
     if (const Status room =
             wrestlers ? model_.doc().RoomForWrestler() : model_.doc().RoomForTitle();
