@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeySequence>
 
+#include "core/document/federation_file.h"
 #include "roster_fixture.h"
 
 namespace tarrowby {
@@ -11,6 +12,25 @@ namespace {
 using ::tarrowby::testing::Child;
 using ::tarrowby::testing::RosterTest;
 using ::tarrowby::testing::Trigger;
+
+// A federation holding `count` wrestlers or titles, opened as a file is.
+void OpenWith(testing::World& world, RecordKind kind, int count) {
+    FederationTables tables;
+    tables.feds.Append(FederationRecord{"F", "I", "O", "W", "0", "0", "0", "0", "b", "w"});
+    for (int i = 0; i < count; ++i) {
+        if (kind == RecordKind::Wrestler) {
+            WrestlerRecord w;
+            w.Name = "W";
+            tables.wrestlers.Append(w);
+        } else {
+            tables.titles.Append(TitleRecord{"T", "True", "False"});
+        }
+    }
+    FederationDocument doc;
+    ASSERT_TRUE(doc.ReplaceTables(std::move(tables)).ok());
+    ASSERT_TRUE(SaveFederationFile(doc, world.dir.File("full.tbf")).ok());
+    ASSERT_TRUE(world.model.Open(world.dir.File("full.tbf")).ok());
+}
 
 TEST_F(RosterTest, EveryWayInOpensTheListForItsKind) {
     world.AddWrestler("Al");
@@ -228,6 +248,65 @@ TEST_F(RosterTest, TheListFollowsChangesMadeElsewhere) {
     ASSERT_TRUE(world.model.AddTitle({"World"}).ok());
     EXPECT_EQ(ListNames(), QStringList({"Cy"}));
 }
+
+}  // namespace
+}  // namespace tarrowby
+
+namespace tarrowby {
+namespace {
+
+// A full federation refuses Add at once, as the editor's Ok would: no
+// editor opens for a record that could never be stored.
+struct FullCase {
+    const char* name;
+    RecordKind kind;
+    int count;
+    QString refusal;  // empty: the editor opens
+    friend void PrintTo(const FullCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AddingToAFullFederation : public RosterTest,
+                                public ::testing::WithParamInterface<FullCase> {};
+
+TEST_P(AddingToAFullFederation, IsRefusedBeforeAnEditorOpens) {
+    const FullCase& c = GetParam();
+    OpenWith(world, c.kind, c.count);
+    frmEdit* roster = OpenRoster(c.kind);
+    if (!c.refusal.isEmpty()) {
+        world.messages.answers = {MessageAnswer::Ok};
+    }
+    testing::AccessKey(roster, Qt::Key_A);
+    testing::DeleteClosedWindows();
+    if (c.refusal.isEmpty()) {
+        EXPECT_TRUE(world.messages.calls.empty());
+        EXPECT_NE(c.kind == RecordKind::Wrestler ? static_cast<QWidget*>(WrestlerEditor())
+                                                 : TitleEditor(),
+                  nullptr);
+    } else {
+        ASSERT_EQ(world.messages.calls.size(), 1u);
+        EXPECT_EQ(world.messages.calls[0].text, c.refusal);
+        EXPECT_EQ(WrestlerEditor(), nullptr);
+        EXPECT_EQ(TitleEditor(), nullptr);
+    }
+    EXPECT_TRUE(roster->isVisible());
+    EXPECT_EQ(
+        c.kind == RecordKind::Wrestler ? world.doc().WrestlerCount() : world.doc().TitleCount(),
+        c.count);
+    world.ExpectAllAnswered();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, AddingToAFullFederation,
+    ::testing::Values(
+        FullCase{"Wrestlers", RecordKind::Wrestler, kMaxCount,
+                 QStringLiteral("The wrestler was not stored: the federation already holds 32767 "
+                                "wrestlers, the most it can hold.")},
+        FullCase{"Titles", RecordKind::Title, kMaxCount,
+                 QStringLiteral("The title was not stored: the federation already holds 32767 "
+                                "titles, the most it can hold.")},
+        FullCase{"WrestlersOneShort", RecordKind::Wrestler, kMaxCount - 1, QString()},
+        FullCase{"TitlesOneShort", RecordKind::Title, kMaxCount - 1, QString()}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tarrowby

@@ -288,20 +288,22 @@ TEST_F(WrestlerEditorTest, NoTextBoxCutsWhatIsPasted) {
     EXPECT_EQ(world.doc().Wrestler(1).Intro, std::string(70000, 'i'));
 }
 
-// Only the federation's 32767 wrestlers fit; the next one is refused.
+// Only the federation's 32767 wrestlers fit; the next one is refused, also
+// by an editor opened while there was room.
 TEST_F(WrestlerEditorTest, The32768thWrestlerIsRefused) {
     std::string file =
-        "1\r\n\"F\",\"I\",\"O\",\"W\",\"0\",\"0\",\"0\",\"0\",\"b\",\"w\"\r\n32767\r\n";
+        "1\r\n\"F\",\"I\",\"O\",\"W\",\"0\",\"0\",\"0\",\"0\",\"b\",\"w\"\r\n32766\r\n";
     const std::string line =
         "\"W\",\"T\",\"Face\",\"I\",\"None\",\"D\",\"\",\"None\",\"None\",\"Pin\",\"6\",\"2\","
         "\"0\",\"0\",\"1\",\"1\"\r\n";
-    for (int i = 0; i < kMaxCount; ++i) {
+    for (int i = 0; i < kMaxCount - 1; ++i) {
         file += line;
     }
     file += "0\r\n";
     WriteFile(world.dir.File("full.tbf"), file);
     ASSERT_TRUE(world.model.Open(world.dir.File("full.tbf")).ok());
     frmWrestler* editor = AddWrestlerEditor();
+    world.AddWrestler("Last");  // the table fills while the editor is open
     world.messages.answers = {MessageAnswer::Ok};
     Click(editor, "cmdOK");
     ASSERT_EQ(world.messages.calls.size(), 1u);

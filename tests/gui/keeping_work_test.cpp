@@ -26,7 +26,7 @@ using ::tarrowby::testing::RosterTest;
 using ::tarrowby::testing::Trigger;
 using ::tarrowby::testing::WriteFile;
 
-enum class Work { WrestlerHometown, FedOwner, NewMoveList };
+enum class Work { WrestlerHometown, FedOwner, NewMoveList, UnaddedMove };
 enum class Command { New, Open, Exit };
 
 struct WorkCase {
@@ -38,7 +38,7 @@ struct WorkCase {
 using WorkParam = std::tuple<Work, Command, MessageAnswer>;
 
 std::string Describe(const WorkParam& p) {
-    const char* work[] = {"WrestlerHometown", "FedOwner", "NewMoveList"};
+    const char* work[] = {"WrestlerHometown", "FedOwner", "NewMoveList", "UnaddedMove"};
     const char* command[] = {"New", "Open", "Exit"};
     const char* answer[] = {"Ok", "Yes", "No", "Cancel"};
     return std::string(work[static_cast<int>(std::get<0>(p))]) +
@@ -83,6 +83,15 @@ class UnstoredWork : public RosterTest, public ::testing::WithParamInterface<Wor
                 Click(moves, "cmdAdd");
                 return moves;
             }
+            case Work::UnaddedMove: {
+                // A move typed into a new list and not added: the list
+                // itself is as it was opened.
+                world.dialogs.answers = {world.Path("new.tbm")};
+                QTest::keyClick(&main, Qt::Key_M, Qt::ControlModifier);
+                auto* moves = main.findChild<frmMoves*>();
+                TypeInto(moves, "txtMove", QStringLiteral("#A slams #R"));
+                return moves;
+            }
         }
         return nullptr;
     }
@@ -99,6 +108,9 @@ class UnstoredWork : public RosterTest, public ::testing::WithParamInterface<Wor
             case Work::NewMoveList:
                 return std::filesystem::exists(world.dir.File("new.tbm")) &&
                        ReadFile(world.dir.File("new.tbm")) == "Power\r\n#A slams #R\r\n";
+            case Work::UnaddedMove:
+                return std::filesystem::exists(world.dir.File("new.tbm")) &&
+                       ReadFile(world.dir.File("new.tbm")) == "\r\n#A slams #R\r\n";
         }
         return false;
     }
@@ -140,12 +152,13 @@ TEST_P(UnstoredWork, IsAskedAboutBeforeTheWindowCloses) {
     world.dialogs.calls.clear();
 
     // The move list editor works on its own file: only Exit closes it.
-    const bool asked = c.work != Work::NewMoveList || c.command == Command::Exit;
+    const bool moveList = c.work == Work::NewMoveList || c.work == Work::UnaddedMove;
+    const bool asked = !moveList || c.command == Command::Exit;
     const bool stores = asked && c.answer == MessageAnswer::Yes;
     const bool goesOn = !asked || c.answer != MessageAnswer::Cancel;
     // A stored edit changes the document: then comes the usual question,
     // answered Yes, and the file is saved with the edit in it.
-    const bool fileQuestion = stores && c.work != Work::NewMoveList;
+    const bool fileQuestion = stores && !moveList;
     if (asked) {
         world.messages.answers.push_back(c.answer);
     }
@@ -172,15 +185,18 @@ TEST_P(UnstoredWork, IsAskedAboutBeforeTheWindowCloses) {
         EXPECT_TRUE(SavedToFile());
     }
     EXPECT_EQ(world.messages.calls.size(), call);
-    if (c.work == Work::NewMoveList) {
+    if (moveList) {
         EXPECT_EQ(Stored(), stores);
     } else if (stores && c.command == Command::Exit) {
         EXPECT_TRUE(Stored());  // the document stays as the program ends
     }
     // The window stays open, with what was typed, unless the command went
     // on and closed it.
-    const bool closes = goesOn && (c.work != Work::NewMoveList || c.command == Command::Exit);
+    const bool closes = goesOn && (!moveList || c.command == Command::Exit);
     EXPECT_EQ(!window.isNull() && window->isVisible(), !closes);
+    if (!closes && c.work == Work::UnaddedMove) {
+        EXPECT_EQ(TextOf(window, "txtMove"), "#A slams #R");
+    }
     EXPECT_EQ(main.isVisible(), !(goesOn && c.command == Command::Exit));
     if (!goesOn) {
         EXPECT_EQ(world.doc().WrestlerCount(), 1);  // the command did not happen
@@ -191,7 +207,8 @@ TEST_P(UnstoredWork, IsAskedAboutBeforeTheWindowCloses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnstoredWork,
-    ::testing::Combine(::testing::Values(Work::WrestlerHometown, Work::FedOwner, Work::NewMoveList),
+    ::testing::Combine(::testing::Values(Work::WrestlerHometown, Work::FedOwner, Work::NewMoveList,
+                                         Work::UnaddedMove),
                        ::testing::Values(Command::New, Command::Open, Command::Exit),
                        ::testing::Values(MessageAnswer::Yes, MessageAnswer::No,
                                          MessageAnswer::Cancel)),

@@ -213,32 +213,53 @@ struct PasteCase {
     friend void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class PastedLineBreaks : public RosterTest, public ::testing::WithParamInterface<PasteCase> {};
+// Opens the case's window and pastes its text over what the box holds.
+class Pasting : public RosterTest {
+  protected:
+    QWidget* PasteInto(const PasteCase& c) {
+        QWidget* window = nullptr;
+        const std::string open = c.open;
+        if (open == "add wrestler" || open == "add title") {
+            OpenRoster(open == "add wrestler" ? RecordKind::Wrestler : RecordKind::Title);
+            Click(Roster(), "cmdAdd");
+            window =
+                open == "add wrestler" ? static_cast<QWidget*>(WrestlerEditor()) : TitleEditor();
+        } else {
+            if (open == "mnuDatabase_Moves") {
+                world.dialogs.answers = {world.Path("new.tbm")};
+            }
+            if (open == "mnuFed_BookCard") {
+                world.AddWrestler("Al");  // a card needs two wrestlers
+                world.AddWrestler("Bo");
+            }
+            Trigger(&main, c.open);
+            for (const char* name : {"frmFedOptions", "frmMoves", "frmOneOnOne"}) {
+                if (!window) {
+                    window = main.findChild<QWidget*>(QString::fromLatin1(name));
+                }
+            }
+        }
+        EXPECT_NE(window, nullptr);
+        if (!window) {
+            return nullptr;
+        }
+        testing::Active(window);
+        QWidget* box = Child<QWidget>(window, c.box);
+        box->setFocus();
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText(c.pasted);
+        QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
+        return window;
+    }
+};
+
+class PastedLineBreaks : public Pasting, public ::testing::WithParamInterface<PasteCase> {};
 
 TEST_P(PastedLineBreaks, BecomeSpaces) {
     const PasteCase& c = GetParam();
-    QWidget* window = nullptr;
-    const std::string open = c.open;
-    if (open == "add wrestler" || open == "add title") {
-        OpenRoster(open == "add wrestler" ? RecordKind::Wrestler : RecordKind::Title);
-        Click(Roster(), "cmdAdd");
-        window = open == "add wrestler" ? static_cast<QWidget*>(WrestlerEditor()) : TitleEditor();
-    } else {
-        world.dialogs.answers = {world.Path("new.tbm")};
-        Trigger(&main, c.open);
-        window = main.findChild<QWidget*>(QStringLiteral("frmFedOptions"));
-        if (!window) {
-            window = main.findChild<QWidget*>(QStringLiteral("frmMoves"));
-        }
-    }
+    QWidget* window = PasteInto(c);
     ASSERT_NE(window, nullptr);
-    testing::Active(window);
-    QWidget* box = Child<QWidget>(window, c.box);
-    box->setFocus();
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
-    QApplication::clipboard()->setText(c.pasted);
-    QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(TextOf(window, c.box), c.shown);
 }
 
@@ -259,6 +280,58 @@ INSTANTIATE_TEST_SUITE_P(
                       PasteCase{"MoveStyle", "mnuDatabase_Moves", "Text1",
                                 QStringLiteral("High\nFlyer"), QStringLiteral("High Flyer")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A one-line box takes printable text only: a tab becomes a space (as a
+// line break does), any other control character goes.
+class PastedControlCharacters : public Pasting, public ::testing::WithParamInterface<PasteCase> {};
+
+TEST_P(PastedControlCharacters, LeaveOnlyPrintableText) {
+    const PasteCase& c = GetParam();
+    QWidget* window = PasteInto(c);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(TextOf(window, c.box), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, PastedControlCharacters,
+    ::testing::Values(PasteCase{"TabInAName", "add wrestler", "txtName", QStringLiteral("Big\tBo"),
+                                QStringLiteral("Big Bo")},
+                      PasteCase{"TabsInTheIntro", "add wrestler", "txtIntro",
+                                QStringLiteral("\tHe\t\twalks"), QStringLiteral(" He  walks")},
+                      PasteCase{"StartOfHeading", "add wrestler", "txtTown",
+                                QStringLiteral("Spring\u0001field"), QStringLiteral("Springfield")},
+                      PasteCase{"Delete", "add wrestler", "txtFinisher",
+                                QStringLiteral("Piledriver\u007F"), QStringLiteral("Piledriver")},
+                      PasteCase{"C1Controls", "add wrestler", "txtHeight",
+                                QStringLiteral("6\u0085'\u00805\u009F"), QStringLiteral("6'5")},
+                      PasteCase{"TabInAComboBox", "add wrestler", "cmbManager",
+                                QStringLiteral("Jim\tCornette"), QStringLiteral("Jim Cornette")},
+                      PasteCase{"EscapeInATitle", "add title", "txtTitle",
+                                QStringLiteral("Gold\u001B[1m"), QStringLiteral("Gold[1m")},
+                      PasteCase{"FormFeedAndVerticalTab", "mnuFed_FedOptions", "txtOwner",
+                                QStringLiteral("Paul\u000C\u000BE."), QStringLiteral("PaulE.")},
+                      PasteCase{"BellInTheMoves", "mnuFed_BookCard", "txtMoves",
+                                QStringLiteral("4\u00075"), QStringLiteral("45")},
+                      PasteCase{"MoveStyle", "mnuDatabase_Moves", "Text1",
+                                QStringLiteral("High\u0002Flyer\t"), QStringLiteral("HighFlyer ")},
+                      PasteCase{"PrintableTextStays", "add wrestler", "txtName",
+                                QStringLiteral("Zoë \u00A0Ñ ~"), QStringLiteral("Zoë \u00A0Ñ ~")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RosterTest, APastedControlCharacterIsNotStored) {
+    OpenRoster(RecordKind::Wrestler);
+    Click(Roster(), "cmdAdd");
+    frmWrestler* editor = WrestlerEditor();
+    testing::Active(editor);
+    QApplication::clipboard()->setText(QStringLiteral("Big\u0001\tBo\u007F"));
+    QWidget* name = Child<QWidget>(editor, "txtName");
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    Click(editor, "cmdOK");
+    ASSERT_EQ(world.doc().WrestlerCount(), 1);
+    EXPECT_EQ(world.doc().Wrestler(1).Name, "Big Bo");
+}
 
 TEST_F(RosterTest, APastedTwoLineNameIsStoredOnOneLine) {
     OpenRoster(RecordKind::Wrestler);

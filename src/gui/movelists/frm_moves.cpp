@@ -132,7 +132,8 @@ QStringList frmMoves::Shown() const {
 }
 
 bool frmMoves::HasUnstoredChanges() const {
-    return Shown() != loaded_;
+    // A move typed but not yet added is work too.
+    return Shown() != loaded_ || !txtMove_->text().trimmed().isEmpty();
 }
 
 QString frmMoves::UnstoredWhere() const {
@@ -140,6 +141,10 @@ QString frmMoves::UnstoredWhere() const {
 }
 
 bool frmMoves::StoreChanges() {
+    // The typed move goes into the list first, as Add would put it there.
+    if (!txtMove_->text().trimmed().isEmpty() && !Add()) {
+        return false;
+    }
     return Save();
 }
 
@@ -154,10 +159,10 @@ std::optional<std::string> frmMoves::Stored(const QString& text, const QString& 
     return stored;
 }
 
-void frmMoves::Add() {
+bool frmMoves::Add() {
     std::optional<std::string> text = Stored(txtMove_->text(), QStringLiteral("move"));
     if (!text) {
-        return;
+        return false;
     }
     // Pasted lines become one move each, as Save will write them.
     QStringList moves;
@@ -165,10 +170,11 @@ void frmMoves::Add() {
         moves << services_.codec.ToDisplay(move);
     }
     if (moves.isEmpty()) {
-        return;  // nothing that shows: nothing to add
+        return true;  // nothing that shows: nothing to add
     }
     List1_->addItems(moves);
     txtMove_->clear();
+    return true;
 }
 
 void frmMoves::Remove() {

@@ -24,7 +24,7 @@ class frmMoves : public QWidget, public UnstoredChanges {
     explicit frmMoves(Services& services, QWidget* parent = nullptr);
 
     // A style or list of moves that differs from the file's (or, for a new
-    // list, that holds anything).
+    // list, that holds anything), or a move typed but not yet added.
     bool HasUnstoredChanges() const override;
     QString UnstoredWhere() const override;
     bool StoreChanges() override;
@@ -37,7 +37,9 @@ class frmMoves : public QWidget, public UnstoredChanges {
     const std::string& MovePath() const { return movePath_; }
 
   public slots:
-    void Add();
+    // Adds the typed move (one per line); false when it holds a character
+    // the file cannot store, as the user is told.
+    bool Add();
     void Remove();
     // Writes the list and closes the window; false when nothing was written.
     bool Save();

@@ -31,6 +31,7 @@ namespace tarrowby {
 namespace {
 
 constexpr const char* kKeepsLineBreaks = "tarrowbyKeepsLineBreaks";
+constexpr const char* kHasListLook = "tarrowbyHasListLook";
 
 // Runs `then` on a line edit just after it gets the focus, once the focus
 // event (and a mouse click that came with it) is done with the edit.
@@ -138,16 +139,17 @@ class NoAltTyping : public QObject {
     }
 };
 
-// A line break typed or pasted into a one-line box becomes a space (CR LF
-// one space), so no field ever holds one.
-class OneLine : public QValidator {
+// What a one-line box takes of what is typed or pasted: printable text
+// only. A line break becomes a space (CR LF one space), and so does a tab;
+// every other control character (C0, DEL and C1) is dropped.
+class PrintableLine : public QValidator {
   public:
     using QValidator::QValidator;
 
     State validate(QString& input, int& pos) const override {
-        if (Breaks(input)) {
-            const QString before = Spaced(input.left(pos));
-            input = Spaced(input);
+        if (std::any_of(input.begin(), input.end(), Changes)) {
+            const QString before = Cleaned(input.left(pos));
+            input = Cleaned(input);
             pos = static_cast<int>(before.size());
         }
         return Acceptable;
@@ -158,18 +160,25 @@ class OneLine : public QValidator {
         return ch == QLatin1Char('\r') || ch == QLatin1Char('\n') || ch == QChar(0x2028) ||
                ch == QChar(0x2029);
     }
-    static bool Breaks(const QString& text) {
-        return std::any_of(text.begin(), text.end(), IsBreak);
+    static bool IsControl(QChar ch) {
+        const char16_t code = ch.unicode();
+        return code < 0x20 || (code >= 0x7F && code <= 0x9F);
     }
-    static QString Spaced(const QString& text) {
+    static bool Changes(QChar ch) { return IsBreak(ch) || IsControl(ch); }
+    static QString Cleaned(const QString& text) {
         QString out;
         out.reserve(text.size());
         for (qsizetype i = 0; i < text.size(); ++i) {
-            if (text[i] == QLatin1Char('\r') && i + 1 < text.size() &&
-                text[i + 1] == QLatin1Char('\n')) {
+            const QChar ch = text[i];
+            if (!Changes(ch)) {
+                out += ch;
+            } else if (ch == QLatin1Char('\r') && i + 1 < text.size() &&
+                       text[i + 1] == QLatin1Char('\n')) {
                 continue;  // the LF that follows makes the space
+            } else if (IsBreak(ch) || ch == QLatin1Char('\t')) {
+                out += QLatin1Char(' ');
             }
-            out += IsBreak(text[i]) ? QLatin1Char(' ') : text[i];
+            // any other control character is dropped
         }
         return out;
     }
@@ -289,6 +298,9 @@ QWidget* ScrollingBody(QWidget* window) {
     area->setObjectName(QStringLiteral("scrollArea"));
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
+    // Only a frame around the controls: no Tab stop of its own (it still
+    // scrolls a control that gets the focus into view).
+    area->setFocusPolicy(Qt::NoFocus);
     auto* body = new QWidget(area);
     body->setObjectName(QStringLiteral("body"));
     area->setWidget(body);
@@ -319,23 +331,28 @@ void KeepCaretOnFocus(QLineEdit* edit) {
     }));
 }
 
+void ListLook(QAbstractItemView* list) {
+    list->setFont(Verdana(9.75));
+    list->setProperty(kHasListLook, true);
+}
+
 void ApplyLook(QWidget* window) {
     for (QPushButton* button : window->findChildren<QPushButton*>()) {
         button->setFont(Verdana(9));
+    }
+    for (QListWidget* list : window->findChildren<QListWidget*>()) {
+        ListLook(list);
     }
     for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
         // The frame's own caption only; its children keep their fonts.
         const QFont frameFont = Verdana(9.75);
         frame->setFont(frameFont);
         for (QWidget* child : frame->findChildren<QWidget*>()) {
-            if (!qobject_cast<QPushButton*>(child) && !qobject_cast<QListWidget*>(child) &&
+            if (!qobject_cast<QPushButton*>(child) && !child->property(kHasListLook).toBool() &&
                 !qobject_cast<QGroupBox*>(child)) {
                 child->setFont(QApplication::font(child));
             }
         }
-    }
-    for (QListWidget* list : window->findChildren<QListWidget*>()) {
-        list->setFont(Verdana(9.75));
     }
 }
 
@@ -441,12 +458,18 @@ void BringForward(QWidget* window) {
 
 void FinishWindow(QWidget* window) {
     ApplyLook(window);
+    // Enter presses the button that has the focus, as Space does; from a
+    // box it reaches the window's default button (a button that is not
+    // the default passes it on otherwise).
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        button->setAutoDefault(true);
+    }
     auto* noAlt = new NoAltTyping(window);
     for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
         edit->setMaxLength(std::numeric_limits<int>::max());
         edit->setCursorPosition(0);  // a long text shows its beginning
         if (!edit->validator() && !edit->property(kKeepsLineBreaks).toBool()) {
-            edit->setValidator(new OneLine(edit));
+            edit->setValidator(new PrintableLine(edit));
         }
         edit->installEventFilter(noAlt);
     }

@@ -25,7 +25,8 @@ QRect PlaceOnScreen(const QRect& screen, const QRect& available, const QSize& fr
 
 // The window's contents: a widget to lay its controls out on, in a scroll
 // area that scrolls only when the window is smaller than they need (large
-// fonts on a small screen), so no control is ever cut off.
+// fonts on a small screen), so no control is ever cut off. The scroll area
+// takes no focus.
 QWidget* ScrollingBody(QWidget* window);
 
 // Puts a row (Ok and Cancel) below the scrolling body, where it stays in
@@ -41,8 +42,13 @@ void SelectAllOnFocus(QLineEdit* edit);
 void KeepCaretOnFocus(QLineEdit* edit);
 
 // The program's look: Verdana 9 pt for buttons, 9.75 pt for frames and lists
-// (the system's substitute where Verdana is missing).
+// (the system's substitute where Verdana is missing). A list of any other
+// kind than QListWidget takes ListLook where it is made.
 void ApplyLook(QWidget* window);
+
+// A list's font in the program's look, kept as ApplyLook gives the other
+// controls of a frame the application's font.
+void ListLook(QAbstractItemView* list);
 
 // An editable combo box named `name`: it takes typed text exactly as typed
 // (it never completes it inline, so typing "Al" never turns into "Alan")
@@ -63,14 +69,17 @@ void KeepTextAsRowsGo(QComboBox* box);
 void ListBoxKeys(QAbstractItemView* list);
 
 // The text box keeps line breaks typed or pasted into it (FinishWindow
-// otherwise makes every text box a single line, see below).
+// otherwise makes every text box a single line, see below); it takes what
+// is pasted as it is.
 void KeepLineBreaks(QLineEdit* edit);
 
 // What every window does last while it loads: ApplyLook, CenterOnScreen; a
-// size at least what its contents ask;
+// size at least what its contents ask; Enter on a focused button presses
+// that button;
 // no text box that cuts what is typed or pasted (a line edit keeps only
-// 32767 characters unless told otherwise); every text box one line, a
-// pasted line break becoming a space; and no Alt combination that types
+// 32767 characters unless told otherwise); every text box one line of
+// printable text, a tab or a pasted line break becoming a space and any
+// other control character dropped; and no Alt combination that types
 // into a box or searches a list (an Alt key that is no access key does
 // nothing).
 void FinishWindow(QWidget* window);

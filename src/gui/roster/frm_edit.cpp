@@ -17,7 +17,6 @@ namespace {
 QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
     return button;
 }
 
@@ -41,6 +40,7 @@ frmEdit::frmEdit(DocumentModel& model, EditSession& session, Services& services,
     List1_->setSelectionMode(QAbstractItemView::SingleSelection);
     List1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     List1_->setModel(&shown_);
+    ListLook(List1_);
     ListBoxKeys(List1_);
     cmdAdd_ = Button(QStringLiteral("&Add"), "cmdAdd", this);
     cmdEdit_ = Button(QStringLiteral("&Edit"), "cmdEdit", this);
@@ -113,7 +113,17 @@ void frmEdit::Add() {
     if (EditorInTheWay()) {
         return;
     }
-    session_.RosterKind = kind_ == RecordKind::Wrestler ? "Wrestlers" : "Titles";
+    // A full federation is told at once, before anything is typed in vain.
+    const bool wrestlers = kind_ == RecordKind::Wrestler;
+    if (const Status room =
+            wrestlers ? model_.doc().RoomForWrestler() : model_.doc().RoomForTitle();
+        !room.ok()) {
+        TellProblem(
+            services_.messages, this,
+            NotStored(wrestlers ? QStringLiteral("wrestler") : QStringLiteral("title"), room));
+        return;
+    }
+    session_.RosterKind = wrestlers ? "Wrestlers" : "Titles";
     session_.EditMode = "new";
     editors_.OpenFromSession();
 }

@@ -65,9 +65,6 @@ void frmWrestler::Build() {
     cmdEXPORT_ = Named(new QPushButton(QStringLiteral("Export"), this), "cmdEXPORT");
     cmdOK_ = OkButton("cmdOK", this);
     cmdCancel_ = CancelButton("cmdCancel", this);
-    for (QPushButton* button : {cmdBrowse_, cmdHTML_, cmdEXPORT_}) {
-        button->setAutoDefault(false);
-    }
 
     auto* align = form_.Of<QComboBox>(&WrestlerRecord::Align);
     align->addItems({QStringLiteral("Face"), QStringLiteral("Heel"), QStringLiteral("Neutral")});

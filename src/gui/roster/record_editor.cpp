@@ -16,15 +16,17 @@ QPushButton* OkButton(const char* name, QWidget* parent) {
     auto* button = new QPushButton(QStringLiteral("&Ok"), parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setDefault(true);
-    button->setAutoDefault(true);
     return button;
 }
 
 QPushButton* CancelButton(const char* name, QWidget* parent) {
     auto* button = new QPushButton(QStringLiteral("&Cancel"), parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
     return button;
+}
+
+QString NotStored(const QString& what, const Status& status) {
+    return QStringLiteral("The %1 was not stored: %2.").arg(what, FromReason(status.reason()));
 }
 
 std::optional<std::string> StorableField(const QString& text, const QString& label,
@@ -90,9 +92,7 @@ bool RecordEditor::Ok() {
         return false;  // refused, and the user told why
     }
     if (!status->ok()) {
-        TellProblem(
-            services_.messages, this,
-            QStringLiteral("The %1 was not stored: %2.").arg(what_, FromReason(status->reason())));
+        TellProblem(services_.messages, this, NotStored(what_, *status));
         return false;
     }
     accept();

@@ -16,10 +16,14 @@ namespace tarrowby {
 // close box, no maximise or minimise button.
 Qt::WindowFlags EditorFlags();
 
-// Ok and Cancel as the editors have them: "&Ok" the default button (Enter),
-// "&Cancel" the one Esc presses.
+// Ok and Cancel as the editors have them: "&Ok" the default button (Enter
+// in a box), "&Cancel" the one Esc presses.
 QPushButton* OkButton(const char* name, QWidget* parent);
 QPushButton* CancelButton(const char* name, QWidget* parent);
+
+// What the user is told when a record was not stored: "The wrestler was not
+// stored: <why>."
+QString NotStored(const QString& what, const Status& status);
 
 // What the wrestler editor, the title editor and the federation options
 // share: the record they were opened on and its identity, the changes the
