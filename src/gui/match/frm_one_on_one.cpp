@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "core/match/match_report.h"
+#include "gui/platform/any_digits.h"
 #include "gui/platform/window_helpers.h"
 
 namespace tarrowby {
@@ -92,6 +93,7 @@ frmOneOnOne::frmOneOnOne(DocumentModel& model, Services& services, QWidget* pare
     CloseWhenReplaced(this, model_);
 
     FinishWindow(this);
+    TakeDigitsOfAnyScript(txtMoves_);
 }
 
 std::optional<RecordId> frmOneOnOne::Wrestler(QComboBox* box, const QString& label) {

@@ -137,10 +137,12 @@ bool frmMoves::StoreChanges() {
 std::optional<std::string> frmMoves::Stored(const QString& text, const QString& what) {
     std::optional<std::string> stored = services_.codec.ToStored(text);
     if (!stored) {
+        const Unstorable unstorable = UnstorableCharacters(services_.codec, text);
         TellProblem(services_.messages, this,
                     QStringLiteral("The %1 holds %2, which a move list file cannot store. "
-                                   "Please remove it.")
-                        .arg(what, UnstorableCharacter(services_.codec, text)));
+                                   "Please remove %3.")
+                        .arg(what, unstorable.named,
+                             unstorable.count > 1 ? QStringLiteral("them") : QStringLiteral("it")));
     }
     return stored;
 }

@@ -27,6 +27,8 @@
 #include <memory>
 #include <optional>
 
+#include "gui/platform/spoken_entry.h"
+
 namespace tarrowby {
 namespace {
 
@@ -249,8 +251,12 @@ class ListKeys : public QObject {
 
   private:
     void Select(const QModelIndex& index) {
+        const bool stays = index == list_->currentIndex();
         list_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
         list_->scrollTo(index);
+        if (stays) {
+            TellFocusedEntry(list_, index);  // Qt tells only of a move
+        }
     }
 
     QAbstractItemView* list_;

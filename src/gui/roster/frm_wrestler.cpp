@@ -11,6 +11,7 @@
 #include "core/document/field_io.h"
 #include "core/movelists/move_list_file.h"
 #include "core/movelists/move_list_path.h"
+#include "gui/platform/any_digits.h"
 #include "gui/roster/title_choices.h"
 
 namespace tarrowby {
@@ -45,6 +46,8 @@ frmWrestler::frmWrestler(DocumentModel& model, Services& services, std::optional
     Finish(cmdOK_, cmdCancel_);
     resize(580, sizeHint().height());
     FinishWindow(this);
+    TakeDigitsOfAnyScript(form_.Of<QLineEdit>(&WrestlerRecord::Wins));
+    TakeDigitsOfAnyScript(form_.Of<QLineEdit>(&WrestlerRecord::Losses));
     QFont browseFont = cmdBrowse_->font();
     browseFont.setPointSizeF(8.25);
     cmdBrowse_->setFont(browseFont);
