@@ -15,6 +15,7 @@
 #include "core/document/federation_file.h"
 #include "core/movelists/move_list_path.h"
 #include "gui/main_window/frm_main.h"
+#include "gui/platform/desktop_font.h"
 #include "window_test.h"
 
 namespace tarrowby {
@@ -100,7 +101,7 @@ TEST_F(MatchCardTest, OpensWithTheFirstTwoWrestlers45MovesAndRandom) {
     QLabel* vs = In<QLabel>(card, "lblVS");
     EXPECT_EQ(vs->text(), "VS");
     EXPECT_TRUE(vs->font().bold());
-    EXPECT_EQ(vs->font().pointSize(), 12);
+    EXPECT_DOUBLE_EQ(vs->font().pointSizeF(), DesktopPoints(12));  // 12 on an 8.25 pt desktop
     EXPECT_TRUE(In<QPushButton>(card, "Command1")->isDefault());
     EXPECT_EQ(In<QPushButton>(card, "Command2")->text(), "&Cancel");
 

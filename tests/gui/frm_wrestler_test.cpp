@@ -7,6 +7,7 @@
 
 #include "core/document/federation_file.h"
 #include "core/movelists/move_list_path.h"
+#include "gui/platform/desktop_font.h"
 #include "roster_fixture.h"
 
 namespace tarrowby {
@@ -66,7 +67,9 @@ TEST_F(WrestlerEditorTest, OpensOnANewWrestlerWithTheLoadContentsAndAddsThem) {
     EXPECT_EQ(Child<QGroupBox>(editor, "Frame4")->title(), "Charisma (1)");
     EXPECT_EQ(Child<QGroupBox>(editor, "fraPersonal")->title(), "Personal Information");
     EXPECT_EQ(Child<QGroupBox>(editor, "fraStats")->title(), "Stats");
-    EXPECT_EQ(Child<QPushButton>(editor, "cmdBrowse")->font().pointSizeF(), 8.25);
+    // 8.25 pt on an 8.25 pt desktop.
+    EXPECT_DOUBLE_EQ(Child<QPushButton>(editor, "cmdBrowse")->font().pointSizeF(),
+                     DesktopPoints(8.25));
     EXPECT_TRUE(Child<QPushButton>(editor, "cmdOK")->isDefault());
     EXPECT_EQ(QApplication::focusWidget(), Child<QLineEdit>(editor, "txtName"));
 

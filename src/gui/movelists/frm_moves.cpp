@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/movelists/move_list_file.h"
+#include "gui/platform/desktop_font.h"
 #include "gui/platform/window_helpers.h"
 
 namespace tarrowby {
@@ -69,7 +70,7 @@ frmMoves::frmMoves(Services& services, QWidget* parent)
     connect(cmdSave_, &QPushButton::clicked, this, &frmMoves::Save);
     connect(cmdCancel_, &QPushButton::clicked, this, &QWidget::close);
 
-    resize(460, 420);
+    resize(DesktopPixels(460), DesktopPixels(420));
     FinishWindow(this);
 }
 

@@ -16,7 +16,9 @@ double DesktopFontScale() {
     return points > 0 ? points / kNamedFor : 1.0;
 }
 
-double DesktopPoints(double points) { return points * DesktopFontScale(); }
+double DesktopPoints(double points) {
+    return points * DesktopFontScale();
+}
 
 int DesktopPixels(int pixels) {
     return static_cast<int>(std::lround(pixels * std::max(1.0, DesktopFontScale())));

@@ -27,6 +27,7 @@
 #include <memory>
 #include <optional>
 
+#include "gui/platform/desktop_font.h"
 #include "gui/platform/spoken_entry.h"
 
 namespace tarrowby {
@@ -265,7 +266,7 @@ class ListKeys : public QObject {
 
 QFont Verdana(double points) {
     QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(points);
+    font.setPointSizeF(DesktopPoints(points));
     return font;
 }
 
