@@ -12,7 +12,7 @@ case "${1:-test}" in
     run) packages=("${build[@]}") ;;
     package) packages=("${build[@]}" dpkg-dev) ;;
     test)
-        packages=("${build[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
+        packages=("${build[@]}" libgtest-dev libgmock-dev qt6-base-private-dev libbenchmark-dev clang libclang-rt-dev
                   desktop-file-utils appstream shared-mime-info dpkg-dev)
         ;;
     *)
