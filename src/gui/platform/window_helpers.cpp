@@ -344,6 +344,12 @@ void ApplyLook(QWidget* window) {
     for (QListWidget* list : window->findChildren<QListWidget*>()) {
         list->setFont(Verdana(9.75));
     }
+    // In their new fonts the contents may need more room: a scrolling
+    // body's area asks its window again (its window keeps what it asked
+    // before otherwise).
+    for (QScrollArea* area : window->findChildren<QScrollArea*>(QStringLiteral("scrollArea"))) {
+        area->updateGeometry();
+    }
 }
 
 QComboBox* NewTypedComboBox(const char* name, QWidget* parent) {
