@@ -75,6 +75,7 @@ struct PaletteCase {
     const char* name;
     QColor window;  // invalid: the desktop's
     QColor text;
+    friend void PrintTo(const PaletteCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Palettes : public RosterTest, public ::testing::WithParamInterface<PaletteCase> {
