@@ -12,8 +12,8 @@ case "${1:-test}" in
     run) packages=("${build[@]}") ;;
     package) packages=("${build[@]}" dpkg-dev file lintian) ;;
     test)
-        packages=("${build[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
-                  desktop-file-utils appstream shared-mime-info dpkg-dev file lintian)
+        packages=("${build[@]}" libgtest-dev libgmock-dev qt6-base-private-dev libbenchmark-dev clang
+                  libclang-rt-dev desktop-file-utils appstream shared-mime-info dpkg-dev file lintian)
         ;;
     *)
         echo "usage: $0 [run|package|test]" >&2

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <mutex>
 #include <numeric>
 #include <random>
@@ -14,17 +16,24 @@
 namespace tarrowby {
 namespace {
 
+// The root collation, which a locale without rules of its own sorts by.
+const NameCollation& Root() {
+    static const NameCollation root("");
+    return root;
+}
+
 // The collator's own sort key of a name.
-std::string KeyOf(std::string_view name) {
+std::string KeyOf(std::string_view name, const NameCollation& collation = Root()) {
     std::string key;
-    AppendCollatorKey(name, key);
+    collation.AppendKey(name, key);
     return key;
 }
 
-std::vector<std::string> Sorted(std::vector<std::string> names) {
+std::vector<std::string> Sorted(std::vector<std::string> names,
+                                const NameCollation& collation = Root()) {
     std::vector<std::string_view> views(names.begin(), names.end());
     std::vector<std::string> sorted;
-    for (size_t i : NameOrder(views)) {
+    for (size_t i : NameOrder(views, collation)) {
         sorted.push_back(names[i]);
     }
     return sorted;
@@ -71,17 +80,18 @@ TEST_P(NameOrdering, ComparingNamesAgreesWithTheirKeys) {
     const auto sign = [](int n) { return (n > 0) - (n < 0); };
     for (const std::string& a : GetParam().given) {
         for (const std::string& b : GetParam().given) {
-            EXPECT_EQ(sign(NameCompare(a, b)), sign(KeyOf(a).compare(KeyOf(b))))
+            EXPECT_EQ(sign(NameCompare(a, b, Root())), sign(KeyOf(a).compare(KeyOf(b))))
                 << a << " against " << b;
         }
     }
 }
 
 // The order by the collator's own keys, equal names in the order given.
-std::vector<std::uint32_t> ByCollatorKeys(const std::vector<std::string>& names) {
+std::vector<std::uint32_t> ByCollatorKeys(const std::vector<std::string>& names,
+                                          const NameCollation& collation = Root()) {
     std::vector<std::string> keys;
     for (const std::string& name : names) {
-        keys.push_back(KeyOf(name));
+        keys.push_back(KeyOf(name, collation));
     }
     std::vector<std::uint32_t> order(names.size());
     std::iota(order.begin(), order.end(), std::uint32_t{0});
@@ -91,10 +101,16 @@ std::vector<std::uint32_t> ByCollatorKeys(const std::vector<std::string>& names)
 }
 
 // Lists of plain (ASCII) names are ordered by cheaper keys of their own;
-// they must order exactly as the collator's keys do, ties included: every
-// string of one and two ASCII characters (controls, spaces, punctuation,
-// symbols, digits, letters in both cases), and longer names mixing them.
-TEST(NameOrder, PlainNamesOrderAsTheCollatorOrdersThem) {
+// they must order exactly as the collator's keys do, ties included, in
+// every locale: every string of one and two ASCII characters (controls,
+// spaces, punctuation, symbols, digits, letters in both cases), and longer
+// names mixing them. Among the locales, ones that move plain letters
+// (Turkish I, Estonian z, Lithuanian y) and ones that join them (Danish and
+// Norwegian "aa", Czech and traditional Spanish "ch", Hungarian "cs").
+class PlainNames : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PlainNames, OrderAsTheLocalesCollatorOrdersThem) {
+    const NameCollation collation(GetParam());
     std::vector<std::string> names;
     for (int a = 0; a < 128; ++a) {
         names.push_back(std::string(1, static_cast<char>(a)));
@@ -103,10 +119,10 @@ TEST(NameOrder, PlainNamesOrderAsTheCollatorOrdersThem) {
         }
     }
     std::vector<std::string_view> views(names.begin(), names.end());
-    EXPECT_EQ(NameOrder(views), ByCollatorKeys(names));
+    EXPECT_EQ(NameOrder(views, collation), ByCollatorKeys(names, collation));
 
     std::mt19937 random(11);
-    const std::string alphabet = "aAbBoOzZ09 -'.,$+<^_~\t";
+    const std::string alphabet = "aAbBcChHiIoOyYzZ09 -'.,$+<^_~\t";
     names.clear();
     for (int i = 0; i < 5000; ++i) {
         std::string name;
@@ -116,7 +132,157 @@ TEST(NameOrder, PlainNamesOrderAsTheCollatorOrdersThem) {
         names.push_back(name);
     }
     views.assign(names.begin(), names.end());
-    EXPECT_EQ(NameOrder(views), ByCollatorKeys(names));
+    EXPECT_EQ(NameOrder(views, collation), ByCollatorKeys(names, collation));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, PlainNames,
+    ::testing::Values("", "en_US", "sv_SE", "es", "es@collation=traditional", "tr", "de", "da",
+                      "nb", "fi", "et", "lt", "cs", "hu", "cy", "hr", "fr_CA", "el", "ja"),
+    [](const auto& info) {
+        std::string name = *info.param ? info.param : "root";
+        std::replace_if(
+            name.begin(), name.end(),
+            [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
+
+// Where a locale joins plain letters into one, its plain names are ordered
+// by the collator's own keys, not by plain keys.
+TEST(PlainNames, NoPlainKeysWhereTheLocaleJoinsPlainLetters) {
+    EXPECT_NE(NameCollation("").Plain(), nullptr);
+    EXPECT_NE(NameCollation("sv_SE").Plain(), nullptr);
+    EXPECT_NE(NameCollation("tr").Plain(), nullptr);
+    EXPECT_EQ(NameCollation("da").Plain(), nullptr);
+    EXPECT_EQ(NameCollation("es@collation=traditional").Plain(), nullptr);
+}
+
+// The same names in the order each language sorts them.
+struct LocaleCase {
+    const char* locale;
+    std::vector<std::string> sorted;  // Windows-1252 bytes
+    friend void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.locale; }
+};
+
+class LocaleOrdering : public ::testing::TestWithParam<LocaleCase> {};
+
+const std::vector<std::string> kLocaleNames = {"Zed",
+                                               "\xC5sa",
+                                               "Aase",
+                                               "\xD1u",
+                                               "Nz",
+                                               "Ivan",
+                                               "ilker",
+                                               "\xD6l",
+                                               "Oz",
+                                               "Chico",
+                                               "Cz",
+                                               "\xC7"
+                                               "am"};
+
+TEST_P(LocaleOrdering, SortsAsThatLanguageDoes) {
+    const NameCollation collation(GetParam().locale);
+    EXPECT_EQ(Sorted(kLocaleNames, collation), GetParam().sorted);
+    // Names that differ only in case or by punctuation keep their order.
+    EXPECT_EQ(Sorted({"o'zed", "Ozed", "OZED", "Oz-ed"}, collation),
+              (std::vector<std::string>{"o'zed", "Ozed", "OZED", "Oz-ed"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, LocaleOrdering,
+    ::testing::Values(
+        // Accented letters beside their base letters.
+        LocaleCase{"",
+                   {"Aase", "\xC5sa",
+                    "\xC7"
+                    "am",
+                    "Chico", "Cz", "ilker", "Ivan", "\xD1u", "Nz", "\xD6l", "Oz", "Zed"}},
+        // German, like English, has no rules of its own.
+        LocaleCase{"de_DE",
+                   {"Aase", "\xC5sa",
+                    "\xC7"
+                    "am",
+                    "Chico", "Cz", "ilker", "Ivan", "\xD1u", "Nz", "\xD6l", "Oz", "Zed"}},
+        // A with a ring and O with diaeresis are letters after Z.
+        LocaleCase{"sv_SE",
+                   {"Aase",
+                    "\xC7"
+                    "am",
+                    "Chico", "Cz", "ilker", "Ivan", "\xD1u", "Nz", "Oz", "Zed", "\xC5sa", "\xD6l"}},
+        // N with a tilde is a letter after N.
+        LocaleCase{"es_ES",
+                   {"Aase", "\xC5sa",
+                    "\xC7"
+                    "am",
+                    "Chico", "Cz", "ilker", "Ivan", "Nz", "\xD1u", "\xD6l", "Oz", "Zed"}},
+        // Ch is a letter after C in the traditional order.
+        LocaleCase{"es@collation=traditional",
+                   {"Aase", "\xC5sa",
+                    "\xC7"
+                    "am",
+                    "Cz", "Chico", "ilker", "Ivan", "Nz", "\xD1u", "\xD6l", "Oz", "Zed"}},
+        // I is the capital of the dotless i, a letter before i; C with a
+        // cedilla is a letter after C, O with diaeresis after O.
+        LocaleCase{"tr_TR",
+                   {"Aase", "\xC5sa", "Chico", "Cz",
+                    "\xC7"
+                    "am",
+                    "Ivan", "ilker", "\xD1u", "Nz", "Oz", "\xD6l", "Zed"}},
+        // Aa is A with a ring, the last letter; O with diaeresis before it.
+        LocaleCase{"da_DK",
+                   {"\xC7"
+                    "am",
+                    "Chico", "Cz", "ilker", "Ivan", "\xD1u", "Nz", "Oz", "Zed", "\xD6l", "\xC5sa",
+                    "Aase"}}),
+    [](const auto& info) {
+        std::string name = *info.param.locale ? info.param.locale : "root";
+        std::replace_if(
+            name.begin(), name.end(),
+            [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
+
+// The locale comes from the environment as POSIX reads it.
+TEST(CollationLocale, ReadsLcAllThenLcCollateThenLang) {
+    struct Case {
+        std::map<std::string, std::string> environment;
+        std::string locale;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{{"LANG", "sv_SE.UTF-8"}}, "sv_SE"},
+        {{{"LANG", "da_DK.UTF-8@euro"}}, "da_DK"},
+        {{{"LANG", "C"}}, ""},
+        {{{"LANG", "C.UTF-8"}}, ""},
+        {{{"LANG", "POSIX"}}, ""},
+        {{{"LANG", "sv_SE.UTF-8"}, {"LC_COLLATE", "tr_TR.UTF-8"}}, "tr_TR"},
+        {{{"LANG", "sv_SE.UTF-8"}, {"LC_COLLATE", "tr_TR"}, {"LC_ALL", "es_ES.UTF-8"}}, "es_ES"},
+        {{{"LANG", "sv_SE.UTF-8"}, {"LC_ALL", ""}}, "sv_SE"},
+    };
+    for (const Case& c : cases) {
+        const std::string locale = CollationLocale([&](const char* name) -> const char* {
+            const auto found = c.environment.find(name);
+            return found == c.environment.end() ? nullptr : found->second.c_str();
+        });
+        EXPECT_EQ(locale, c.locale) << ::testing::PrintToString(c.environment);
+    }
+}
+
+// The sorted lists follow the locale the program runs in; run once more
+// with LC_ALL=sv_SE.UTF-8 (see the tests' CMakeLists), where A with a ring sorts
+// after Z.
+TEST(UserCollation, FollowsTheEnvironment) {
+    const NameCollation expected(
+        CollationLocale([](const char* name) { return std::getenv(name); }));
+    const std::vector<std::string> names = {"\xC5sa", "Zed", "Ada", "ilker", "Ivan", "Aase"};
+    EXPECT_EQ(Sorted(names, NameCollation::User()), Sorted(names, expected));
+    const char* all = std::getenv("LC_ALL");
+    if (all != nullptr && std::string(all).starts_with("sv")) {
+        EXPECT_EQ(Sorted(names, NameCollation::User()),
+                  (std::vector<std::string>{"Aase", "Ada", "ilker", "Ivan", "Zed", "\xC5sa"}));
+    }
+    std::vector<std::string_view> views(names.begin(), names.end());
+    EXPECT_EQ(NameOrder(views), NameOrder(views, expected));
 }
 
 // A long list with one name that is not plain ASCII takes the collator's

@@ -44,6 +44,28 @@ QList<QWidget*> Inputs(QWidget* window) {
     return inputs;
 }
 
+// Every window is a window or a dialog to a screen reader, the move list
+// editor (a plain widget) too.
+TEST_F(RosterTest, EveryWindowIsAWindowOrADialogToAScreenReader) {
+    world.AddWrestler("Al");
+    world.AddWrestler("Bo");
+    const std::pair<const char*, const char*> windows[] = {
+        {"", ""},
+        {"mnuDatabase_Moves", "frmMoves"},
+        {"mnuFed_Wrestlers", "frmEdit"},
+        {"add wrestler", "frmWrestler"},
+        {"mnuFed_BookCard", "frmOneOnOne"},
+    };
+    for (const auto& [how, name] : windows) {
+        QWidget* window = OpenWindow(how, name);
+        ASSERT_NE(window, nullptr) << name;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window);
+        ASSERT_NE(face, nullptr) << name;
+        EXPECT_TRUE(face->role() == QAccessible::Window || face->role() == QAccessible::Dialog)
+            << name << " has role " << face->role();
+    }
+}
+
 struct WindowCase {
     const char* name;
     const char* open;  // the menu item that opens it, or "add ..." through the roster list

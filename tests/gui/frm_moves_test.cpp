@@ -322,6 +322,20 @@ TEST_F(MoveEditorTest, TextTheFileCannotStoreIsRefusedByName) {
     EXPECT_TRUE(editor->isVisible());
 }
 
+// Several characters the file cannot store are named in one message.
+TEST_F(MoveEditorTest, SeveralCharactersTheFileCannotStoreInOneMessage) {
+    frmMoves* editor = Open("new.tbm");
+    world.messages.answers = {MessageAnswer::Ok};
+    AddMove(editor, QStringLiteral("#A \u2603 \u2602 \u2603 #R"));
+    EXPECT_TRUE(Moves(editor).isEmpty());
+    ASSERT_EQ(world.messages.calls.size(), 1u);
+    EXPECT_EQ(
+        world.messages.calls[0].text,
+        QStringLiteral("The move holds \"\u2603\" (U+2603 SNOWMAN) and \"\u2602\" (U+2602 "
+                       "UMBRELLA), which a move list file cannot store. Please remove them."));
+    world.ExpectAllAnswered();
+}
+
 // What no file can hold is said before a name is asked for, so Save never
 // asks for a name only to refuse. (A line break cannot get into the style:
 // it becomes a space as it is typed or pasted.)

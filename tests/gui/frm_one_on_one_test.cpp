@@ -15,6 +15,7 @@
 #include "core/document/federation_file.h"
 #include "core/movelists/move_list_path.h"
 #include "gui/main_window/frm_main.h"
+#include "gui/platform/desktop_font.h"
 #include "window_test.h"
 
 namespace tarrowby {
@@ -100,7 +101,7 @@ TEST_F(MatchCardTest, OpensWithTheFirstTwoWrestlers45MovesAndRandom) {
     QLabel* vs = In<QLabel>(card, "lblVS");
     EXPECT_EQ(vs->text(), "VS");
     EXPECT_TRUE(vs->font().bold());
-    EXPECT_EQ(vs->font().pointSize(), 12);
+    EXPECT_DOUBLE_EQ(vs->font().pointSizeF(), DesktopPoints(12));  // 12 on an 8.25 pt desktop
     EXPECT_TRUE(In<QPushButton>(card, "Command1")->isDefault());
     EXPECT_EQ(In<QPushButton>(card, "Command2")->text(), "&Cancel");
 
@@ -229,6 +230,62 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCard{"WinnerTyped", "Al", "Wrestler 2", "Match Complete!!!", 4},
                       TypedCard{"WinnerInTheWrongCase", "Al", "random", kWinnerChoices, 0},
                       TypedCard{"WinnerCutShort", "Al", "Wrestler", kWinnerChoices, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A number typed in any script's digits (full-width from a Japanese input
+// method, Arabic-Indic, Devanagari, ...) is taken as that number.
+struct ScriptMoves {
+    const char* name;
+    QString typed;
+    QString shown;  // what the box then holds
+    bool played;    // one move; else refused as zero
+    friend void PrintTo(const ScriptMoves& c, std::ostream* os) { *os << c.name; }
+};
+
+class MovesInAnyScript : public MatchCardTest, public ::testing::WithParamInterface<ScriptMoves> {};
+
+TEST_P(MovesInAnyScript, AreTakenAsThatNumber) {
+    AddWrestler("A");
+    AddWrestler("B");
+    world.MarkSaved();
+    frmOneOnOne* card = BookCard();
+    QLineEdit* moves = In<QLineEdit>(card, "txtMoves");
+    moves->setFocus();
+    QTest::keyClick(moves, Qt::Key_A, Qt::ControlModifier);
+    // Each character as an input method commits it: one key event, a
+    // surrogate pair whole.
+    for (char32_t ch : GetParam().typed.toUcs4()) {
+        QTest::sendKeyEvent(QTest::Click, moves, Qt::Key_unknown, QString::fromUcs4(&ch, 1),
+                            Qt::NoModifier);
+    }
+    EXPECT_EQ(moves->text(), GetParam().shown);
+    In<QComboBox>(card, "cmbWinner")->setCurrentText(QStringLiteral("Wrestler 1"));
+    if (GetParam().played) {
+        world.random.draws = {0.0, 0.0};
+    }
+    world.messages.answers = {MessageAnswer::Ok};
+    QTest::keyClick(moves, Qt::Key_Return);
+    DeleteClosedWindows();
+    ASSERT_EQ(world.messages.calls.size(), 1u);
+    EXPECT_EQ(world.messages.calls[0].text,
+              GetParam().played ? QStringLiteral("Match Complete!!!") : kMovesMessage);
+    EXPECT_EQ(world.doc().Wrestler(1).Wins, GetParam().played ? "1" : "0");
+    world.ExpectAllAnswered();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MovesInAnyScript,
+    ::testing::Values(
+        ScriptMoves{"Ascii", QStringLiteral("1"), QStringLiteral("1"), true},
+        ScriptMoves{"FullWidth", QStringLiteral("\uFF11"), QStringLiteral("1"), true},
+        ScriptMoves{"FullWidthZero", QStringLiteral("\uFF10"), QStringLiteral("0"), false},
+        ScriptMoves{"ArabicIndic", QStringLiteral("\u0661"), QStringLiteral("1"), true},
+        ScriptMoves{"Devanagari", QStringLiteral("\u0967"), QStringLiteral("1"), true},
+        ScriptMoves{"Thai", QStringLiteral("\u0E51"), QStringLiteral("1"), true},
+        ScriptMoves{"MixedWithAscii", QStringLiteral("0\uFF10\u0967"), QStringLiteral("001"), true},
+        ScriptMoves{"MathematicalBold", QString::fromUtf8("\xF0\x9D\x9F\x8F"), QStringLiteral("1"),
+                    true},
+        ScriptMoves{"NotADigit", QStringLiteral("\u00B9"), QStringLiteral("\u00B9"), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A typed name is booked as typed, whatever the user does next: here Tab

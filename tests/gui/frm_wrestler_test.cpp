@@ -7,6 +7,7 @@
 
 #include "core/document/federation_file.h"
 #include "core/movelists/move_list_path.h"
+#include "gui/platform/desktop_font.h"
 #include "roster_fixture.h"
 
 namespace tarrowby {
@@ -66,7 +67,9 @@ TEST_F(WrestlerEditorTest, OpensOnANewWrestlerWithTheLoadContentsAndAddsThem) {
     EXPECT_EQ(Child<QGroupBox>(editor, "Frame4")->title(), "Charisma (1)");
     EXPECT_EQ(Child<QGroupBox>(editor, "fraPersonal")->title(), "Personal Information");
     EXPECT_EQ(Child<QGroupBox>(editor, "fraStats")->title(), "Stats");
-    EXPECT_EQ(Child<QPushButton>(editor, "cmdBrowse")->font().pointSizeF(), 8.25);
+    // 8.25 pt on an 8.25 pt desktop.
+    EXPECT_DOUBLE_EQ(Child<QPushButton>(editor, "cmdBrowse")->font().pointSizeF(),
+                     DesktopPoints(8.25));
     EXPECT_TRUE(Child<QPushButton>(editor, "cmdOK")->isDefault());
     EXPECT_EQ(QApplication::focusWidget(), Child<QLineEdit>(editor, "txtName"));
 
@@ -242,7 +245,22 @@ INSTANTIATE_TEST_SUITE_P(
                 QStringLiteral("Manager") + kQuote},
         Refusal{"CharacterTheFileCannotHold", "txtTown", QStringLiteral("\u0141\u00F3d\u017A"),
                 QStringLiteral("Hometown holds \"\u0141\" (U+0141 LATIN CAPITAL LETTER L WITH "
-                               "STROKE), which a federation file cannot store. Please remove it.")},
+                               "STROKE) and \"\u017A\" (U+017A LATIN SMALL LETTER Z WITH ACUTE), "
+                               "which a federation file cannot store. Please remove them.")},
+        // Every character it cannot hold in one message, a few by name.
+        Refusal{"SeveralCharactersTheFileCannotHold", "txtName",
+                QStringLiteral("Nguy\u1EC5n V\u0103n \u0110\u1EE9c"),
+                QStringLiteral("Name holds \"\u1EC5\" (U+1EC5 LATIN SMALL LETTER E WITH CIRCUMFLEX "
+                               "AND TILDE), \"\u0103\" (U+0103 LATIN SMALL LETTER A WITH BREVE), "
+                               "\"\u0110\" (U+0110 LATIN CAPITAL LETTER D WITH STROKE) and "
+                               "\"\u1EE9\" (U+1EE9 LATIN SMALL LETTER U WITH HORN AND ACUTE), "
+                               "which a federation file cannot store. Please remove them.")},
+        Refusal{"ManyCharactersTheFileCannotHold", "txtTown",
+                QStringLiteral("\u0141\u0143\u015A\u0141\u0179\u017B\u0106"),
+                QStringLiteral("Hometown holds \"\u0141\" (U+0141 LATIN CAPITAL LETTER L WITH "
+                               "STROKE), \"\u0143\" (U+0143 LATIN CAPITAL LETTER N WITH ACUTE), "
+                               "\"\u015A\" (U+015A LATIN CAPITAL LETTER S WITH ACUTE) and 3 more, "
+                               "which a federation file cannot store. Please remove them.")},
         Refusal{"LoneCombiningMark", "txtName", QStringLiteral("Q\u0303uinn"),
                 QStringLiteral("Name holds U+0303 COMBINING TILDE, which a federation file "
                                "cannot store. Please remove it.")},
@@ -252,6 +270,29 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"LossesFraction", "txtLosses", QStringLiteral("1.5"),
                 QStringLiteral("Losses must be a whole number from 0 to 32767.")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Wins and losses typed in any script's digits are stored as that number.
+TEST_F(WrestlerEditorTest, CountsInAnyScriptsDigitsAreStoredAsThatNumber) {
+    const std::pair<QString, std::string> cases[] = {
+        {QStringLiteral("\uFF14\uFF15"), "45"},  // full-width
+        {QStringLiteral("\u0664\u0665"), "45"},  // Arabic-Indic
+        {QStringLiteral("\u06F4\u06F5"), "45"},  // Eastern Arabic-Indic
+        {QStringLiteral("\u096A\u096B"), "45"},  // Devanagari
+        {QStringLiteral("\u09EA\u09EB"), "45"},  // Bengali
+        {QStringLiteral("1\uFF12\u0663"), "123"},
+    };
+    world.AddWrestler("Al");
+    for (const auto& [typed, stored] : cases) {
+        frmWrestler* editor = EditWrestler(QStringLiteral("Al"));
+        TypeInto(editor, "txtWins", typed);
+        TypeInto(editor, "txtLosses", typed);
+        Click(editor, "cmdOK");
+        EXPECT_TRUE(world.messages.calls.empty()) << typed.toStdString();
+        EXPECT_EQ(world.doc().Wrestler(1).Wins, stored) << typed.toStdString();
+        EXPECT_EQ(world.doc().Wrestler(1).Losses, stored) << typed.toStdString();
+        world.messages.calls.clear();
+    }
+}
 
 // An accent typed as a combining mark after its letter, as some keyboards
 // and input methods give it, is stored as the one letter the file holds.

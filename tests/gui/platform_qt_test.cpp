@@ -176,6 +176,36 @@ TEST(UnstorableCharacter, NamesTheFirstCharacterReadably) {
     }
 }
 
+// Every different character the codec cannot store, for one message: all
+// of a few, else the first three and how many more.
+TEST(UnstorableCharacters, NameThemAllOrAFewAndHowManyMore) {
+    Cp1252Codec codec;
+    struct Case {
+        QString text;
+        QString named;
+        qsizetype count;
+    };
+    const QString zhe = QStringLiteral("\"\u0416\" (U+0416 CYRILLIC CAPITAL LETTER ZHE)");
+    const QString ze = QStringLiteral("\"\u0417\" (U+0417 CYRILLIC CAPITAL LETTER ZE)");
+    const QString i = QStringLiteral("\"\u0418\" (U+0418 CYRILLIC CAPITAL LETTER I)");
+    const QString tilde = QStringLiteral("U+0303 COMBINING TILDE");
+    const Case cases[] = {
+        {QStringLiteral("Caf\u00E9"), QString(), 0},
+        {QStringLiteral("\u0416a\u0416"), zhe, 1},
+        {QStringLiteral("\u0416q\u0303"), zhe + " and " + tilde, 2},
+        {QStringLiteral("\u0416\u0417\u0418"), zhe + ", " + ze + " and " + i, 3},
+        {QStringLiteral("\u0416\u0417\u0418q\u0303"), zhe + ", " + ze + ", " + i + " and " + tilde,
+         4},
+        {QStringLiteral("\u0416\u0417\u0418\u0419\u041A\u0416"),
+         zhe + ", " + ze + ", " + i + " and 2 more", 5},
+    };
+    for (const Case& c : cases) {
+        const Unstorable found = UnstorableCharacters(codec, c.text);
+        EXPECT_EQ(found.named, c.named) << c.text.toStdString();
+        EXPECT_EQ(found.count, c.count) << c.text.toStdString();
+    }
+}
+
 TEST(QtMessageBoxes, ShowTheirTextAsPlainText) {
     QtMessageBoxes messages;
     Qt::TextFormat format = Qt::RichText;

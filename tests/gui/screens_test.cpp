@@ -70,19 +70,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The colours the About box and the wrestler editor name: themselves on a
 // light palette, and readable on a dark one.
-class Palettes : public RosterTest, public ::testing::WithParamInterface<bool> {
+// The window colours of a palette (the light one is the desktop's own).
+struct PaletteCase {
+    const char* name;
+    QColor window;  // invalid: the desktop's
+    QColor text;
+    friend void PrintTo(const PaletteCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Palettes : public RosterTest, public ::testing::WithParamInterface<PaletteCase> {
   protected:
     void SetUp() override {
         original_ = QApplication::palette();
-        if (GetParam()) {
-            QPalette dark;
-            dark.setColor(QPalette::Window, QColor(0x2B, 0x2B, 0x2B));
-            dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
-            dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
-            dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
-            dark.setColor(QPalette::Button, QColor(0x3A, 0x3A, 0x3A));
-            dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
-            QApplication::setPalette(dark);
+        if (GetParam().window.isValid()) {
+            const QColor window = GetParam().window;
+            const QColor text = GetParam().text;
+            QPalette palette;
+            palette.setColor(QPalette::Window, window);
+            palette.setColor(QPalette::WindowText, text);
+            palette.setColor(QPalette::Base, window.darker(130));
+            palette.setColor(QPalette::Text, text);
+            palette.setColor(QPalette::Button, window.lighter(115));
+            palette.setColor(QPalette::ButtonText, text);
+            QApplication::setPalette(palette);
         }
         RosterTest::SetUp();
     }
@@ -96,7 +106,7 @@ class Palettes : public RosterTest, public ::testing::WithParamInterface<bool> {
 };
 
 TEST_P(Palettes, KeepTheNamedColoursReadable) {
-    const bool dark = GetParam();
+    const bool light = !GetParam().window.isValid();
     QWidget* about = OpenWindow("mnuHelp_About", "frmAbout");
     ASSERT_NE(about, nullptr);
     const QColor window = about->palette().color(QPalette::Window);
@@ -105,9 +115,11 @@ TEST_P(Palettes, KeepTheNamedColoursReadable) {
           std::pair{"lblWeb", QColor(Qt::blue)}}) {
         const QColor shown =
             testing::Child<QLabel>(about, label)->palette().color(QPalette::WindowText);
-        if (dark) {
-            EXPECT_GE(Contrast(shown, window), 4.5) << label;
-        } else {
+        // Readable, in the named colour's own hue: itself where it reads
+        // well already.
+        EXPECT_GE(Contrast(shown, window), 4.5) << label;
+        EXPECT_EQ(shown.hslHue(), named.hslHue()) << label << " " << shown.name().toStdString();
+        if (Contrast(named, window) >= 4.5) {
             EXPECT_EQ(shown, named) << label;
         }
     }
@@ -117,15 +129,17 @@ TEST_P(Palettes, KeepTheNamedColoursReadable) {
     EXPECT_GE(Contrast(box.color(QPalette::Disabled, QPalette::Text),
                        box.color(QPalette::Disabled, QPalette::Base)),
               4.5);
-    if (!dark) {
+    if (light) {
         EXPECT_EQ(box.color(QPalette::Disabled, QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Light, Palettes, ::testing::Values(false),
-                         [](const auto&) { return "Light"; });
-INSTANTIATE_TEST_SUITE_P(Dark, Palettes, ::testing::Values(true),
-                         [](const auto&) { return "Dark"; });
+INSTANTIATE_TEST_SUITE_P(
+    Palettes, Palettes,
+    ::testing::Values(PaletteCase{"Light", QColor(), QColor()},
+                      PaletteCase{"Dark", QColor(0x2B, 0x2B, 0x2B), QColor(0xEE, 0xEE, 0xEE)},
+                      PaletteCase{"MidGrey", QColor(0x7F, 0x7F, 0x7F), QColor(0x00, 0x00, 0x00)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Where a window goes: centred when it fits, else its top-left corner kept
 // on the part of the screen windows may use.

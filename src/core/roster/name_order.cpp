@@ -12,11 +12,8 @@
 
 namespace tarrowby {
 
-int NameCompare(std::string_view a, std::string_view b) {
-    const CollatorText x(a);
-    const CollatorText y(b);
-    return static_cast<int>(
-        ucol_strcoll(TheCollator(), x.data(), x.length(), y.data(), y.length()));
+int NameCompare(std::string_view a, std::string_view b, const NameCollation& collation) {
+    return collation.Compare(a, b);
 }
 
 namespace {
@@ -27,10 +24,15 @@ struct Keys {
     std::vector<std::uint32_t> starts = {0};
 };
 
-// The plain keys of every name; nothing when one is not plain. Each name is
-// read once, its key made while its bytes are at hand.
-std::optional<Keys> PlainKeysOf(size_t count, const NameAt& nameAt) {
-    const PlainKeys& plain = PlainKeys::Get();
+// The plain keys of every name; nothing when one is not plain or the
+// collation has no plain keys. Each name is read once, its key made while
+// its bytes are at hand.
+std::optional<Keys> PlainKeysOf(size_t count, const NameAt& nameAt,
+                                const NameCollation& collation) {
+    if (collation.Plain() == nullptr) {
+        return std::nullopt;
+    }
+    const PlainKeys& plain = *collation.Plain();
     Keys keys;
     keys.starts.reserve(count + 1);
     for (size_t p = 0; p < count; ++p) {
@@ -58,19 +60,20 @@ struct Share {
     std::string keys;
     std::vector<std::uint32_t> ends;
 
-    void Make(const NameAt& nameAt, size_t first, size_t last) {
+    void Make(const NameAt& nameAt, const NameCollation& collation, size_t first, size_t last) {
         ends.reserve(last - first);
         for (size_t i = first; i < last; ++i) {
-            AppendCollatorKey(nameAt(i), keys);
+            collation.AppendKey(nameAt(i), keys);
             ends.push_back(static_cast<std::uint32_t>(keys.size()));
         }
     }
 };
 
-Keys CollatorKeysOf(size_t count, const NameAt& nameAt) {
+Keys CollatorKeysOf(size_t count, const NameAt& nameAt, const NameCollation& collation) {
     std::vector<Share> shares(SharesFor(count));
     const auto make = [&](size_t s) {
-        shares[s].Make(nameAt, s * count / shares.size(), (s + 1) * count / shares.size());
+        shares[s].Make(nameAt, collation, s * count / shares.size(),
+                       (s + 1) * count / shares.size());
     };
     std::vector<std::future<void>> helpers;
     for (size_t s = 1; s < shares.size(); ++s) {
@@ -103,16 +106,19 @@ Keys CollatorKeysOf(size_t count, const NameAt& nameAt) {
 
 }  // namespace
 
-std::vector<std::uint32_t> NameOrder(size_t count, const NameAt& nameAt) {
-    std::optional<Keys> keys = PlainKeysOf(count, nameAt);
+std::vector<std::uint32_t> NameOrder(size_t count, const NameAt& nameAt,
+                                     const NameCollation& collation) {
+    std::optional<Keys> keys = PlainKeysOf(count, nameAt, collation);
     if (!keys) {
-        keys = CollatorKeysOf(count, nameAt);
+        keys = CollatorKeysOf(count, nameAt, collation);
     }
     return SortByKeys({keys->bytes, keys->starts});
 }
 
-std::vector<std::uint32_t> NameOrder(const std::vector<std::string_view>& names) {
-    return NameOrder(names.size(), [&](size_t p) { return names[p]; });
+std::vector<std::uint32_t> NameOrder(const std::vector<std::string_view>& names,
+                                     const NameCollation& collation) {
+    return NameOrder(
+        names.size(), [&](size_t p) { return names[p]; }, collation);
 }
 
 }  // namespace tarrowby

@@ -1,5 +1,7 @@
 #include "core/roster/plain_keys.h"
 
+#include <unicode/uset.h>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -15,9 +17,9 @@ struct Levels {
     std::string secondary;
 };
 
-Levels LevelsOf(char c) {
+Levels LevelsOf(const UCollator* collator, char c) {
     std::string key;
-    AppendCollatorKey(std::string_view(&c, 1), key);
+    AppendCollatorKey(collator, std::string_view(&c, 1), key);
     const size_t split = key.find('\x01');
     if (split == std::string::npos) {
         return {key, {}};
@@ -31,17 +33,63 @@ bool ByteLess(const std::string& a, const std::string& b) {
     });
 }
 
+struct CloseSet {
+    void operator()(USet* set) const { uset_close(set); }
+};
+using Set = std::unique_ptr<USet, CloseSet>;
+
+// Whether the collator weighs any run of plain characters other than as
+// each character alone: a contraction of ASCII characters only, or an ASCII
+// character that expands to several weights.
+bool JoinsPlainCharacters(const UCollator* collator) {
+    const Set contractions(uset_openEmpty());
+    const Set expansions(uset_openEmpty());
+    UErrorCode status = U_ZERO_ERROR;
+    ucol_getContractionsAndExpansions(collator, contractions.get(), expansions.get(), true,
+                                      &status);
+    if (U_FAILURE(status)) {
+        return true;
+    }
+    for (UChar32 c = 0; c < 128; ++c) {
+        if (uset_contains(expansions.get(), c)) {
+            return true;
+        }
+    }
+    UChar item[64];
+    for (int32_t i = 0; i < uset_getItemCount(contractions.get()); ++i) {
+        UChar32 start = 0;
+        UChar32 end = 0;
+        status = U_ZERO_ERROR;
+        const int32_t length =
+            uset_getItem(contractions.get(), i, &start, &end, item, std::size(item), &status);
+        if (U_FAILURE(status)) {
+            return true;
+        }
+        if (length > 0 && std::all_of(item, item + length, [](UChar u) { return u < 128; })) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
-PlainKeys::PlainKeys() {
+std::unique_ptr<const PlainKeys> PlainKeys::For(const UCollator* collator) {
+    if (JoinsPlainCharacters(collator)) {
+        return nullptr;
+    }
+    return std::unique_ptr<const PlainKeys>(new PlainKeys(collator));
+}
+
+PlainKeys::PlainKeys(const UCollator* collator) {
     rank_.fill(kNotPlain);
     // Every character's weights; one with no primary weight must have no
     // other either (so it is ignored), and one with a primary weight the
     // secondary weight every plain letter has.
-    const std::string letterSecondary = LevelsOf('a').secondary;
+    const std::string letterSecondary = LevelsOf(collator, 'a').secondary;
     std::vector<std::pair<std::string, int>> weighed;
     for (int c = 0; c < 128; ++c) {
-        const Levels levels = LevelsOf(static_cast<char>(c));
+        const Levels levels = LevelsOf(collator, static_cast<char>(c));
         if (levels.primary.empty()) {
             if (levels.secondary.empty()) {
                 rank_[c] = kIgnored;
@@ -61,11 +109,6 @@ PlainKeys::PlainKeys() {
         }
         rank_[weighed[i].second] = rank;
     }
-}
-
-const PlainKeys& PlainKeys::Get() {
-    static const PlainKeys keys;
-    return keys;
 }
 
 bool PlainKeys::Append(std::string_view name, std::string& keys) const {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <unicode/ucol.h>
+
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,20 +17,24 @@ namespace tarrowby {
 // strength. So a name's key can be the rank of each of its characters'
 // weights, one byte each, and such keys order plain names exactly as the
 // collator's own keys do, at a small part of the cost. The ranks are taken
-// from the collator itself once, on first use.
+// from the collator itself, so they follow a locale that moves or parts
+// letters (Turkish I before i); a locale that joins plain letters into one
+// (Danish "aa", a letter after z) or weighs one as several has no plain keys.
 //
 // Plain keys order only among themselves: a list sorted by them must be
 // plain throughout.
 class PlainKeys {
   public:
-    static const PlainKeys& Get();
+    // The plain keys that order as `collator` does, or nothing where no
+    // such keys can.
+    static std::unique_ptr<const PlainKeys> For(const UCollator* collator);
 
     // Appends the plain key of `name` and says yes; says no, appending
     // nothing, when the name is not plain (a byte outside ASCII).
     bool Append(std::string_view name, std::string& keys) const;
 
   private:
-    PlainKeys();
+    explicit PlainKeys(const UCollator* collator);
 
     static constexpr std::uint8_t kIgnored = 0;
     static constexpr std::uint8_t kNotPlain = 0xFF;

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "gui/main_window/logo.h"
+#include "gui/platform/desktop_font.h"
 #include "gui/platform/window_helpers.h"
 
 namespace tarrowby {
@@ -21,7 +22,7 @@ QLabel* TitleLabel(const QString& text, const char* name, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     QFont font(QStringLiteral("Verdana"));
-    font.setPointSize(12);
+    font.setPointSizeF(DesktopPoints(12));
     font.setBold(true);
     label->setFont(font);
     SetTextColour(label, Qt::red);

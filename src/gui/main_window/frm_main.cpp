@@ -17,6 +17,7 @@
 #include "gui/main_window/frm_about.h"
 #include "gui/match/frm_one_on_one.h"
 #include "gui/movelists/frm_moves.h"
+#include "gui/platform/desktop_font.h"
 #include "gui/platform/unstored_changes.h"
 #include "gui/platform/window_helpers.h"
 #include "gui/roster/frm_edit.h"
@@ -92,7 +93,7 @@ frmMain::frmMain(DocumentModel& model, EditSession& session, Services& services,
     connect(&model_, &DocumentModel::pathChanged, this, &frmMain::RefreshFromDocument);
     connect(&model_, &DocumentModel::modifiedChanged, this, &QWidget::setWindowModified);
 
-    resize(300, 320);
+    resize(DesktopPixels(300), DesktopPixels(320));
     RefreshFromDocument();
     FinishWindow(this);
 }

@@ -13,6 +13,8 @@
 #include <algorithm>
 
 #include "core/match/match_report.h"
+#include "gui/platform/any_digits.h"
+#include "gui/platform/desktop_font.h"
 #include "gui/platform/window_helpers.h"
 
 namespace tarrowby {
@@ -30,7 +32,7 @@ frmOneOnOne::frmOneOnOne(DocumentModel& model, Services& services, QWidget* pare
     auto* vs = new QLabel(QStringLiteral("VS"), this);
     vs->setObjectName(QStringLiteral("lblVS"));
     QFont vsFont(QStringLiteral("Verdana"));
-    vsFont.setPointSize(12);
+    vsFont.setPointSizeF(DesktopPoints(12));
     vsFont.setBold(true);
     vs->setFont(vsFont);
     vs->setAlignment(Qt::AlignCenter);
@@ -92,6 +94,7 @@ frmOneOnOne::frmOneOnOne(DocumentModel& model, Services& services, QWidget* pare
     CloseWhenReplaced(this, model_);
 
     FinishWindow(this);
+    TakeDigitsOfAnyScript(txtMoves_);
 }
 
 std::optional<RecordId> frmOneOnOne::Wrestler(QComboBox* box, const QString& label) {

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/movelists/move_list_file.h"
+#include "gui/platform/desktop_font.h"
 #include "gui/platform/window_helpers.h"
 
 namespace tarrowby {
@@ -69,7 +70,7 @@ frmMoves::frmMoves(Services& services, QWidget* parent)
     connect(cmdSave_, &QPushButton::clicked, this, &frmMoves::Save);
     connect(cmdCancel_, &QPushButton::clicked, this, &QWidget::close);
 
-    resize(460, 420);
+    resize(DesktopPixels(460), DesktopPixels(420));
     FinishWindow(this);
 }
 
@@ -151,10 +152,12 @@ bool frmMoves::StoreChanges() {
 std::optional<std::string> frmMoves::Stored(const QString& text, const QString& what) {
     std::optional<std::string> stored = services_.codec.ToStored(text);
     if (!stored) {
+        const Unstorable unstorable = UnstorableCharacters(services_.codec, text);
         TellProblem(services_.messages, this,
                     QStringLiteral("The %1 holds %2, which a move list file cannot store. "
-                                   "Please remove it.")
-                        .arg(what, UnstorableCharacter(services_.codec, text)));
+                                   "Please remove %3.")
+                        .arg(what, unstorable.named,
+                             unstorable.count > 1 ? QStringLiteral("them") : QStringLiteral("it")));
     }
     return stored;
 }

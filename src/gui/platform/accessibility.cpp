@@ -77,9 +77,23 @@ class ComboBoxAccessible : public QAccessibleWidget {
     QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
 };
 
+// A window made of a plain widget (the move list editor) is a window to a
+// screen reader, not the "filler" Qt makes of a plain widget.
+bool IsPlainWindow(const QString& className, QObject* object) {
+    const auto* widget = static_cast<QWidget*>(object);
+    return widget->isWindow() && className == QLatin1String(widget->metaObject()->className()) &&
+           widget->metaObject()->superClass() == &QWidget::staticMetaObject;
+}
+
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
-    if (className == QLatin1String("QComboBox") && object && object->isWidgetType()) {
+    if (!object || !object->isWidgetType()) {
+        return nullptr;
+    }
+    if (className == QLatin1String("QComboBox")) {
         return new ComboBoxAccessible(static_cast<QComboBox*>(object));
+    }
+    if (IsPlainWindow(className, object)) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     }
     return nullptr;
 }

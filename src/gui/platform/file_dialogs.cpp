@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "core/platform/file_system.h"
+#include "gui/platform/screen_fit.h"
 #include "gui/platform/text_codec.h"
 
 namespace tarrowby {
@@ -77,6 +78,9 @@ std::optional<std::string> Run(QWidget* parent, const FileDialogRequest& request
     if (!request.fileName.isEmpty()) {
         dialog.selectFile(request.fileName);
     }
+    // Qt's own dialog lays itself out for a large screen; on a small one
+    // (or at a large scale) it is fitted to the screen as it shows.
+    KeepOnScreen(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

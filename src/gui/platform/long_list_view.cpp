@@ -10,6 +10,8 @@
 #include <optional>
 #include <tuple>
 
+#include "gui/platform/spoken_entry.h"
+
 namespace tarrowby {
 namespace {
 
@@ -300,6 +302,18 @@ void LongListView::changeEvent(QEvent* event) {
         updateGeometries();
     }
     QListView::changeEvent(event);
+}
+
+void LongListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QAbstractItemView::currentChanged(current, previous);
+    TellFocusedEntry(this, current);
+}
+
+void LongListView::selectionChanged(const QItemSelection& selected,
+                                    const QItemSelection& deselected) {
+    TellAboutEntry(this, QAccessible::SelectionAdd, selected.indexes().value(0));
+    TellAboutEntry(this, QAccessible::SelectionRemove, deselected.indexes().value(0));
+    QAbstractItemView::selectionChanged(selected, deselected);
 }
 
 }  // namespace tarrowby

@@ -38,6 +38,12 @@ class LongListView : public QListView {
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QList<int>& roles = {}) override;
     void changeEvent(QEvent* event) override;
+    // A screen reader is told of the entry the user moves to and the one
+    // selected, as the entry of the list it is (QListView would name an
+    // entry by where its own layout, which this view does not keep, put it).
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
 
   private:
     int Rows() const;

@@ -35,36 +35,73 @@ std::optional<std::string> Cp1252Codec::ToStored(const QString& typed) const {
     return bytes;
 }
 
-QString UnstorableCharacter(const TextCodec& codec, const QString& typed) {
+namespace {
+
+// A character for a message: itself with its code and name, or only the
+// code and name for one that shows nothing by itself.
+QString Named(const QString& ch) {
+    const char32_t code = ch.toUcs4().value(0);
+    const QString name = QString::fromStdString(CharacterName(code));
+    switch (QChar::category(code)) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_NotAssigned:
+        case QChar::Other_PrivateUse:
+            return name;
+        default:
+            return QStringLiteral("\"%1\" (%2)").arg(ch, name);
+    }
+}
+
+// Every different character of `typed`, once normalised, that the codec
+// cannot store, in the order they first come.
+QStringList UnstorableList(const TextCodec& codec, const QString& typed) {
     const QString text = typed.normalized(QString::NormalizationForm_C);
+    QStringList found;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const bool pair =
             text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
         const QString ch = text.mid(i, pair ? 2 : 1);
-        if (!codec.ToStored(ch)) {
-            const char32_t code = ch.toUcs4().value(0);
-            const QString name = QString::fromStdString(CharacterName(code));
-            // A mark, a space or a control character shows nothing by itself.
-            switch (QChar::category(code)) {
-                case QChar::Mark_NonSpacing:
-                case QChar::Mark_SpacingCombining:
-                case QChar::Mark_Enclosing:
-                case QChar::Separator_Space:
-                case QChar::Separator_Line:
-                case QChar::Separator_Paragraph:
-                case QChar::Other_Control:
-                case QChar::Other_Format:
-                case QChar::Other_Surrogate:
-                case QChar::Other_NotAssigned:
-                case QChar::Other_PrivateUse:
-                    return name;
-                default:
-                    return QStringLiteral("\"%1\" (%2)").arg(ch, name);
-            }
+        if (!found.contains(ch) && !codec.ToStored(ch)) {
+            found.append(ch);
         }
         i += pair ? 1 : 0;
     }
-    return {};
+    return found;
+}
+
+}  // namespace
+
+QString UnstorableCharacter(const TextCodec& codec, const QString& typed) {
+    const QStringList found = UnstorableList(codec, typed);
+    return found.isEmpty() ? QString() : Named(found.first());
+}
+
+Unstorable UnstorableCharacters(const TextCodec& codec, const QString& typed) {
+    const QStringList found = UnstorableList(codec, typed);
+    const qsizetype shown = found.size() <= kNamedAtMost ? found.size() : kNamedAtMost - 1;
+    QStringList named;
+    for (qsizetype i = 0; i < shown; ++i) {
+        named.append(Named(found[i]));
+    }
+    if (shown < found.size()) {
+        named.append(QStringLiteral("%1 more").arg(found.size() - shown));
+    }
+    Unstorable result{{}, found.size()};
+    for (qsizetype i = 0; i < named.size(); ++i) {
+        if (i > 0) {
+            result.named += i + 1 == named.size() ? QStringLiteral(" and ") : QStringLiteral(", ");
+        }
+        result.named += named[i];
+    }
+    return result;
 }
 
 std::string ToNativePath(const QString& path) {

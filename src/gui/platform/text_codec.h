@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,17 @@ class Cp1252Codec : public TextCodec {
 // nothing by itself only "U+0301 COMBINING ACUTE ACCENT". Empty when it
 // can store them all.
 QString UnstorableCharacter(const TextCodec& codec, const QString& text);
+
+// Every different character of `text` the codec cannot store, named as
+// above for one message: "A, B and C"; past kNamedAtMost, the first few and
+// "and 5 more". `count` is how many there are (0 when it can store them
+// all).
+struct Unstorable {
+    QString named;
+    qsizetype count = 0;
+};
+inline constexpr qsizetype kNamedAtMost = 4;
+Unstorable UnstorableCharacters(const TextCodec& codec, const QString& text);
 
 // File system paths are not document text: they use the system's own
 // encoding.

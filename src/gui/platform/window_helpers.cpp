@@ -27,6 +27,9 @@
 #include <memory>
 #include <optional>
 
+#include "gui/platform/desktop_font.h"
+#include "gui/platform/spoken_entry.h"
+
 namespace tarrowby {
 namespace {
 
@@ -258,8 +261,12 @@ class ListKeys : public QObject {
 
   private:
     void Select(const QModelIndex& index) {
+        const bool stays = index == list_->currentIndex();
         list_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
         list_->scrollTo(index);
+        if (stays) {
+            TellFocusedEntry(list_, index);  // Qt tells only of a move
+        }
     }
 
     QAbstractItemView* list_;
@@ -268,7 +275,7 @@ class ListKeys : public QObject {
 
 QFont Verdana(double points) {
     QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(points);
+    font.setPointSizeF(DesktopPoints(points));
     return font;
 }
 
@@ -354,6 +361,12 @@ void ApplyLook(QWidget* window) {
             }
         }
     }
+    // In their new fonts the contents may need more room: a scrolling
+    // body's area asks its window again (its window keeps what it asked
+    // before otherwise).
+    for (QScrollArea* area : window->findChildren<QScrollArea*>(QStringLiteral("scrollArea"))) {
+        area->updateGeometry();
+    }
 }
 
 QComboBox* NewTypedComboBox(const char* name, QWidget* parent) {
@@ -435,19 +448,30 @@ bool IsDark(const QPalette& palette) {
 }
 
 QColor NamedColour(const QColor& wanted, const QPalette& palette) {
-    if (!IsDark(palette)) {
+    const QColor window = palette.color(QPalette::Window);
+    if (Contrast(wanted, window) >= kReadableContrast) {
         return wanted;
     }
-    const QColor window = palette.color(QPalette::Window);
-    QColor shown = wanted;
-    for (int step = 1; step <= 20 && Contrast(shown, window) < 4.5; ++step) {
-        const double towardsWhite = step / 20.0;
-        shown = QColor::fromRgbF(
-            static_cast<float>(wanted.redF() + (1 - wanted.redF()) * towardsWhite),
-            static_cast<float>(wanted.greenF() + (1 - wanted.greenF()) * towardsWhite),
-            static_cast<float>(wanted.blueF() + (1 - wanted.blueF()) * towardsWhite));
+    // The same hue and saturation, lighter or darker: of the shades that
+    // read well, the one nearest the named colour; where none does, the
+    // one that reads best.
+    const QColor named = wanted.toHsl();
+    QColor nearest;
+    int distance = 256;
+    QColor best = wanted;
+    for (int lightness = 0; lightness <= 255; ++lightness) {
+        const QColor shade =
+            QColor::fromHsl(named.hslHue(), named.hslSaturation(), lightness).toRgb();
+        const double contrast = Contrast(shade, window);
+        if (contrast >= kReadableContrast && std::abs(lightness - named.lightness()) < distance) {
+            nearest = shade;
+            distance = std::abs(lightness - named.lightness());
+        }
+        if (contrast > Contrast(best, window)) {
+            best = shade;
+        }
     }
-    return shown;
+    return nearest.isValid() ? nearest : best;
 }
 
 void BringForward(QWidget* window) {

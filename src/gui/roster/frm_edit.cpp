@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/platform/desktop_font.h"
 #include "gui/platform/long_list_view.h"
 #include "gui/platform/window_helpers.h"
 #include "gui/roster/record_editor.h"
@@ -71,7 +72,7 @@ frmEdit::frmEdit(DocumentModel& model, EditSession& session, Services& services,
     connect(&editors_, &RosterEditors::editorClosed, this, &frmEdit::EditorClosed);
     CloseWhenReplaced(this, model_);
 
-    resize(320, 360);
+    resize(DesktopPixels(320), DesktopPixels(360));
     FinishWindow(this);
 }
 

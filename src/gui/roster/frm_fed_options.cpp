@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/platform/desktop_font.h"
+
 namespace tarrowby {
 
 frmFedOptions::frmFedOptions(DocumentModel& model, Services& services, QWidget* parent)
@@ -86,7 +88,7 @@ frmFedOptions::frmFedOptions(DocumentModel& model, Services& services, QWidget* 
         setTabOrder(order[i], order[i + 1]);
     }
     Finish(Command1_, Command2_);
-    resize(340, sizeHint().height());
+    resize(DesktopPixels(340), sizeHint().height());
     FinishWindow(this);
     form_.Of(&FederationRecord::Name)->setFocus();
 }

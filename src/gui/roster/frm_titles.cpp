@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/platform/desktop_font.h"
+
 namespace tarrowby {
 
 frmTitles::frmTitles(DocumentModel& model, Services& services, std::optional<RecordId> record,
@@ -52,7 +54,7 @@ frmTitles::frmTitles(DocumentModel& model, Services& services, std::optional<Rec
     form_.Put(opened_, services_.codec);
 
     Finish(Command1_, cmdCancel_);
-    resize(300, sizeHint().height());
+    resize(DesktopPixels(300), sizeHint().height());
     FinishWindow(this);
     name->setFocus();
 }

@@ -11,6 +11,8 @@
 #include "core/document/field_io.h"
 #include "core/movelists/move_list_file.h"
 #include "core/movelists/move_list_path.h"
+#include "gui/platform/any_digits.h"
+#include "gui/platform/desktop_font.h"
 #include "gui/roster/title_choices.h"
 
 namespace tarrowby {
@@ -43,10 +45,12 @@ frmWrestler::frmWrestler(DocumentModel& model, Services& services, std::optional
 
     connect(cmdBrowse_, &QPushButton::clicked, this, &frmWrestler::Browse);
     Finish(cmdOK_, cmdCancel_);
-    resize(580, sizeHint().height());
+    resize(DesktopPixels(580), sizeHint().height());
     FinishWindow(this);
+    TakeDigitsOfAnyScript(form_.Of<QLineEdit>(&WrestlerRecord::Wins));
+    TakeDigitsOfAnyScript(form_.Of<QLineEdit>(&WrestlerRecord::Losses));
     QFont browseFont = cmdBrowse_->font();
-    browseFont.setPointSizeF(8.25);
+    browseFont.setPointSizeF(DesktopPoints(8.25));
     cmdBrowse_->setFont(browseFont);
     form_.Of(&WrestlerRecord::Name)->setFocus();
 }

@@ -47,10 +47,12 @@ std::optional<std::string> StorableField(const QString& text, const QString& lab
     }
     std::optional<std::string> stored = services.codec.ToStored(text);
     if (!stored) {
+        const Unstorable unstorable = UnstorableCharacters(services.codec, text);
         TellProblem(services.messages, window,
                     QStringLiteral("%1 holds %2, which a federation file cannot store. Please "
-                                   "remove it.")
-                        .arg(label, UnstorableCharacter(services.codec, text)));
+                                   "remove %3.")
+                        .arg(label, unstorable.named,
+                             unstorable.count > 1 ? QStringLiteral("them") : QStringLiteral("it")));
     }
     return stored;
 }
