@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include "core/document/federation_file.h"
+#include "gui/platform/desktop_font.h"
 #include "roster_fixture.h"
 
 namespace tarrowby {
@@ -339,7 +340,7 @@ TEST_P(RosterListFont, IsTheListsFont) {
     const QFont shown = List()->font();
     EXPECT_EQ(shown.family(), lists.family());
     EXPECT_EQ(shown.pointSizeF(), lists.pointSizeF());
-    EXPECT_EQ(shown.pointSizeF(), 9.75);
+    EXPECT_DOUBLE_EQ(shown.pointSizeF(), DesktopPoints(9.75));  // 9.75 on an 8.25 pt desktop
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RosterListFont,
