@@ -83,15 +83,8 @@ bool DocumentCommands::Save() {
         return SaveElsewhere();
     }
     if (model_.ChangedOnDisk()) {
-        switch (services_.messages.Show(
-            window_,
-            QStringLiteral("%1 has been changed by another program since Tarrowby read or wrote "
-                           "it.\n\nYes replaces it with this federation, No saves this federation "
-                           "under another name, Cancel saves nothing.")
-                .arg(ExcerptOf(FromNativePath(path))),
-            QStringLiteral("File Changed"), MessageButtons::YesNoCancel, MessageIcon::Exclamation,
-            // A reflex Enter keeps the other program's work.
-            MessageAnswer::No)) {
+        switch (AskChangedElsewhere(services_.messages, window_, FromNativePath(path),
+                                    QStringLiteral("federation"))) {
             case MessageAnswer::Yes:
                 break;
             case MessageAnswer::No:

@@ -216,15 +216,8 @@ bool frmMoves::Save() {
         return false;  // nothing chosen: the window stays open, nothing written
     }
     if (!asked && ChangedElsewhere()) {
-        switch (services_.messages.Show(
-            this,
-            QStringLiteral("%1 has been changed by another program since Tarrowby read or wrote "
-                           "it.\n\nYes replaces it with this move list, No saves this move list "
-                           "under another name, Cancel saves nothing.")
-                .arg(ExcerptOf(FromNativePath(movePath_))),
-            QStringLiteral("File Changed"), MessageButtons::YesNoCancel, MessageIcon::Exclamation,
-            // A reflex Enter keeps the other program's work.
-            MessageAnswer::No)) {
+        switch (AskChangedElsewhere(services_.messages, this, FromNativePath(movePath_),
+                                    QStringLiteral("move list"))) {
             case MessageAnswer::Yes:
                 break;
             case MessageAnswer::No:

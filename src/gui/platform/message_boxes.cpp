@@ -10,6 +10,18 @@ void TellProblem(MessageBoxes& messages, QWidget* parent, const QString& text) {
     messages.Show(parent, text, kMessageTitle, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
+MessageAnswer AskChangedElsewhere(MessageBoxes& messages, QWidget* parent, const QString& path,
+                                  const QString& what) {
+    return messages.Show(
+        parent,
+        QStringLiteral("%1 has been changed by another program since Tarrowby read or wrote "
+                       "it.\n\nYes replaces it with this %2, No saves this %2 under another "
+                       "name, Cancel saves nothing.")
+            .arg(ExcerptOf(path), what),
+        QStringLiteral("File Changed"), MessageButtons::YesNoCancel, MessageIcon::Exclamation,
+        MessageAnswer::No);
+}
+
 QString ExcerptOf(const QString& text, int limit) {
     // Only what an excerpt can show is converted, however long the text.
     const qsizetype enough = 4 * limit;

@@ -32,6 +32,13 @@ inline const QString kMessageTitle = QStringLiteral("Tarrowby Message");
 // icon.
 void TellProblem(MessageBoxes& messages, QWidget* parent, const QString& text);
 
+// Asks before replacing `path`, which another program changed since
+// Tarrowby read or wrote it: Yes replaces it with this `what` ("federation",
+// "move list"), No saves under another name, Cancel saves nothing. Enter
+// gives No, which keeps the other program's work.
+MessageAnswer AskChangedElsewhere(MessageBoxes& messages, QWidget* parent, const QString& path,
+                                  const QString& what);
+
 // What the user typed or chose (a name, a path), cut to a short, marked
 // excerpt for a message.
 QString ExcerptOf(const QString& text, int limit = static_cast<int>(kShownWhole));
