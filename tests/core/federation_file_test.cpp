@@ -244,7 +244,8 @@ TEST(FederationFile, ATextLargerThanOpenReadsIsRefusedAndNothingIsWritten) {
     const FederationDocument doc = Sample();
     std::string bytes;
     ASSERT_TRUE(FormatFederationFile(doc, bytes).ok());
-    EXPECT_EQ(FederationFileSize(doc), bytes.size());
+    // Exactly as large as the limit is still saved.
+    EXPECT_TRUE(CheckFederationFields(doc, bytes.size()).ok());
     for (const std::uint64_t limit : {bytes.size() - 1, std::uint64_t{10}}) {
         for (const Status& status :
              {SaveFederationFile(doc, path, nullptr, limit), CheckFederationFields(doc, limit)}) {

@@ -196,12 +196,6 @@ Status CheckFederationFields(const FederationDocument& doc, std::uint64_t limit)
     return status.ok() ? SizeRefusal(size, limit) : status;
 }
 
-std::uint64_t FederationFileSize(const FederationDocument& doc) {
-    std::uint64_t size = 0;
-    (void)WriteDocument(doc, nullptr, &size);
-    return size;
-}
-
 Status FormatFederationFile(const FederationDocument& doc, std::string& bytes) {
     FieldWriter writer;
     Status status = WriteDocument(doc, &writer);

@@ -26,9 +26,6 @@ Status SaveFederationFile(const FederationDocument& doc, const std::string& path
 // quote, or more text than `limit` allows); Ok when it can.
 Status CheckFederationFields(const FederationDocument& doc, std::uint64_t limit = kMaxFileBytes);
 
-// The size in bytes of the file SaveFederationFile would write.
-std::uint64_t FederationFileSize(const FederationDocument& doc);
-
 // The file's bytes as SaveFederationFile writes them, or the reason the
 // document cannot be written.
 Status FormatFederationFile(const FederationDocument& doc, std::string& bytes);

@@ -87,19 +87,22 @@ mode_t DefaultMode() {
     return 0666 & ~mask;
 }
 
+// Writes all of `data` at the start of the file open at `fd` (a new file,
+// or one written over in place).
 int WriteAll(int fd, std::string_view data) {
-    const char* p = data.data();
-    size_t left = data.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::pwrite(fd, data.data() + done, data.size() - done, static_cast<off_t>(done));
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
             }
             return errno;
         }
-        p += n;
-        left -= static_cast<size_t>(n);
+        if (n == 0) {
+            return EIO;
+        }
+        done += static_cast<size_t>(n);
     }
     return 0;
 }
@@ -259,25 +262,6 @@ bool MakeTemporary(const std::string& folder, std::string_view data, const Ident
     return true;
 }
 
-// Writes all of `data` at the start of the file open at `fd`.
-int PutAll(int fd, std::string_view data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::pwrite(fd, data.data() + done, data.size() - done, static_cast<off_t>(done));
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        if (n == 0) {
-            return EIO;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return 0;
-}
-
 // The whole of the file open at `fd`, `size` bytes as it says, from its start.
 int TakeAll(int fd, size_t size, std::string& bytes) {
     bytes.resize(size);
@@ -334,7 +318,7 @@ Status WriteInPlace(const std::string& target, const struct stat& before, std::s
         errno != EOPNOTSUPP && errno != ENOSYS) {
         return Status::Error("it cannot be written: " + ErrorText(errno));
     }
-    int err = PutAll(fd.get(), data);
+    int err = WriteAll(fd.get(), data);
     if (!err && ::ftruncate(fd.get(), static_cast<off_t>(data.size())) != 0) {
         err = errno;
     }
@@ -342,7 +326,7 @@ Status WriteInPlace(const std::string& target, const struct stat& before, std::s
         err = errno;
     }
     if (err) {
-        const bool restored = PutAll(fd.get(), old) == 0 &&
+        const bool restored = WriteAll(fd.get(), old) == 0 &&
                               ::ftruncate(fd.get(), static_cast<off_t>(old.size())) == 0 &&
                               ::fsync(fd.get()) == 0;
         return Status::Error("it cannot be written: " + ErrorText(err) +

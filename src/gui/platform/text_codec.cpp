@@ -79,11 +79,6 @@ QStringList UnstorableList(const TextCodec& codec, const QString& typed) {
 
 }  // namespace
 
-QString UnstorableCharacter(const TextCodec& codec, const QString& typed) {
-    const QStringList found = UnstorableList(codec, typed);
-    return found.isEmpty() ? QString() : Named(found.first());
-}
-
 Unstorable UnstorableCharacters(const TextCodec& codec, const QString& typed) {
     const QStringList found = UnstorableList(codec, typed);
     const qsizetype shown = found.size() <= kNamedAtMost ? found.size() : kNamedAtMost - 1;

@@ -26,17 +26,12 @@ class Cp1252Codec : public TextCodec {
     std::optional<std::string> ToStored(const QString& text) const override;
 };
 
-// The first character (a whole surrogate pair counts as one) of `text`, once
-// normalised, that the codec cannot store, named for a message: "\"Ж\"
-// (U+0416 CYRILLIC CAPITAL LETTER ZHE)", or for a character that shows
-// nothing by itself only "U+0301 COMBINING ACUTE ACCENT". Empty when it
-// can store them all.
-QString UnstorableCharacter(const TextCodec& codec, const QString& text);
-
-// Every different character of `text` the codec cannot store, named as
-// above for one message: "A, B and C"; past kNamedAtMost, the first few and
-// "and 5 more". `count` is how many there are (0 when it can store them
-// all).
+// Every different character of `text` (a whole surrogate pair counts as
+// one), once normalised, that the codec cannot store, named for one message:
+// each as "\"Ж\" (U+0416 CYRILLIC CAPITAL LETTER ZHE)", or for a character
+// that shows nothing by itself only "U+0301 COMBINING ACUTE ACCENT"; joined
+// as "A, B and C", and past kNamedAtMost the first few and "and 5 more".
+// `count` is how many there are (0 when it can store them all).
 struct Unstorable {
     QString named;
     qsizetype count = 0;
