@@ -22,7 +22,7 @@
 #include <memory>
 #include <string>
 
-#include "gui/main_window/frm_main.h"
+#include "gui/main_window/program.h"
 #include "quiet_services.h"
 
 namespace tarrowby {
@@ -75,10 +75,8 @@ int Open(int argc, char* argv[], const std::string& path, int times) {
     FixedFolder folder("/nonexistent");
     SystemRandomSource random;
     Cp1252Codec codec;
-    Services services{messages, dialogs, folder, random, codec};
-    DocumentModel model(codec);
-    EditSession session;
-    frmMain window(model, session, services);
+    Program program({messages, dialogs, folder, random, codec});
+    frmMain& window = program.MainWindow();
     window.show();
     QApplication::processEvents();
 

@@ -23,6 +23,7 @@
 
 #include "compare.h"
 #include "core/document/federation_file.h"
+#include "gui/main_window/program.h"
 #include "gui/match/frm_one_on_one.h"
 #include "gui/roster/frm_edit.h"
 #include "gui/roster/frm_wrestler.h"
@@ -47,9 +48,10 @@ struct LargestRoster {
     FixedFolder programFolder{folder.path()};
     SystemRandomSource random;
     Cp1252Codec codec;
-    Services services{messages, dialogs, programFolder, random, codec};
-    DocumentModel model{codec};
-    EditSession session;
+    Program program{{messages, dialogs, programFolder, random, codec}};
+    Services& services = program.services;
+    DocumentModel& model = program.model;
+    EditSession& session = program.session;
     QStringList wrestlerNames;
     QStringList singlesTitles;
 

@@ -14,7 +14,7 @@
 
 #include "core/movelists/move_list_file.h"
 #include "core/platform/file_system.h"
-#include "gui/main_window/frm_main.h"
+#include "gui/main_window/program.h"
 #include "gui/roster/frm_wrestler.h"
 
 namespace {
@@ -94,9 +94,9 @@ int main(int argc, char** argv) {
     FixedFolder programFolder(folder);
     FixedRandom random;
     Cp1252Codec codec;
-    Services services{messages, dialogs, programFolder, random, codec};
-    DocumentModel model(codec);
-    EditSession session;
+    Program program({messages, dialogs, programFolder, random, codec});
+    DocumentModel& model = program.model;
+    Services& services = program.services;
     FederationRecord fed;
     fed.Name = "Pacific Coast Wrestling";
     fed.Initials = "PCW";
@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
                                      "El Santo Jr. flips over the top rope into the ring.",
                                      "Top-Rope", list));
 
-    frmMain main(model, session, services);
+    frmMain& main = program.MainWindow();
     main.show();
     bool ok = Save(&main, out + QStringLiteral("/main_window.png"));
 

@@ -9,7 +9,7 @@
 #include <QPointer>
 
 #include "core/document/federation_file.h"
-#include "gui/platform/desktop_font.h"
+#include "gui/widgets/desktop_font.h"
 #include "roster_fixture.h"
 
 namespace tarrowby {

@@ -9,7 +9,7 @@
 #include <QToolButton>
 
 #include "gui/main_window/frm_about.h"
-#include "gui/platform/desktop_font.h"
+#include "gui/widgets/desktop_font.h"
 #include "roster_fixture.h"
 
 namespace tarrowby {

@@ -77,8 +77,8 @@ class FitTheScreen : public ::testing::TestWithParam<DialogCase> {
   protected:
     testing::World world;
     LookingDialogs dialogs;
-    Services services{world.messages, dialogs, world.folder, world.random, world.codec};
-    frmMain main{world.model, world.session, services};
+    Program program{{world.messages, dialogs, world.folder, world.random, world.codec}};
+    frmMain& main{program.MainWindow()};
 };
 
 TEST_P(FitTheScreen, FrameNameBoxAndButtonsLieOnTheScreen) {

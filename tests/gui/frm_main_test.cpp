@@ -58,7 +58,7 @@ QString Caption(frmMain& window) {
 class MainWindowTest : public ::testing::Test {
   protected:
     World world;
-    frmMain window{world.model, world.session, world.services};
+    frmMain& window{world.program.MainWindow()};
 
     void AddWrestler(const std::string& name) { world.AddWrestler(name); }
 

@@ -23,7 +23,7 @@ using ::tarrowby::testing::WriteFile;
 class MoveEditorTest : public ::testing::Test {
   protected:
     World world;
-    frmMain main{world.model, world.session, world.services};
+    frmMain& main{world.program.MainWindow()};
 
     // Opens the editor from Database > Moves, answering the dialog with `file`.
     frmMoves* Open(std::optional<std::string> file) {

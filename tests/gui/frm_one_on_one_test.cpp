@@ -15,7 +15,7 @@
 #include "core/document/federation_file.h"
 #include "core/movelists/move_list_path.h"
 #include "gui/main_window/frm_main.h"
-#include "gui/platform/desktop_font.h"
+#include "gui/widgets/desktop_font.h"
 #include "window_test.h"
 
 namespace tarrowby {
@@ -32,7 +32,7 @@ using ::tarrowby::testing::WriteFile;
 class MatchCardTest : public ::testing::Test {
   protected:
     World world;
-    frmMain main{world.model, world.session, world.services};
+    frmMain& main{world.program.MainWindow()};
 
     void SetUp() override {
         for (const char* list : {"power.tbm", "flyer.tbm"}) {

@@ -7,7 +7,7 @@
 
 #include "core/document/federation_file.h"
 #include "core/movelists/move_list_path.h"
-#include "gui/platform/desktop_font.h"
+#include "gui/widgets/desktop_font.h"
 #include "roster_fixture.h"
 
 namespace tarrowby {

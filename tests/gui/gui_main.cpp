@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "gui/platform/accessibility.h"
+#include "gui/widgets/accessibility.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",

@@ -18,10 +18,10 @@
 #include <QVBoxLayout>
 
 #include "gui/platform/file_dialogs.h"
-#include "gui/platform/long_list_view.h"
 #include "gui/platform/message_boxes.h"
 #include "gui/platform/text_codec.h"
-#include "gui/platform/window_helpers.h"
+#include "gui/widgets/focus_habits.h"
+#include "gui/widgets/long_list_view.h"
 #include "scratch_files.h"
 #include "test_support.h"
 

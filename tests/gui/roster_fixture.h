@@ -23,7 +23,7 @@ namespace tarrowby::testing {
 class RosterTest : public ::testing::Test {
   protected:
     World world;
-    frmMain main{world.model, world.session, world.services};
+    frmMain& main{world.program.MainWindow()};
 
     void SetUp() override {
         main.show();

@@ -9,7 +9,8 @@
 #include <QScrollBar>
 
 #include "gui/main_window/frm_about.h"
-#include "gui/platform/window_helpers.h"
+#include "gui/widgets/named_colour.h"
+#include "gui/windows/placement.h"
 #include "roster_fixture.h"
 
 namespace tarrowby {

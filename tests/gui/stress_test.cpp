@@ -40,11 +40,11 @@
 #include "gui/main_window/frm_main.h"
 #include "gui/match/frm_one_on_one.h"
 #include "gui/movelists/frm_moves.h"
-#include "gui/platform/accessibility.h"
 #include "gui/roster/frm_edit.h"
 #include "gui/roster/frm_fed_options.h"
 #include "gui/roster/frm_titles.h"
 #include "gui/roster/frm_wrestler.h"
+#include "gui/widgets/accessibility.h"
 #include "window_test.h"
 
 namespace tarrowby {
@@ -181,10 +181,12 @@ class Session {
           dialogs_(random_, dir_.path()),
           folder_(dir_.path()),
           draws_(random_),
-          services_{messages_, dialogs_, folder_, draws_, codec_},
-          model_(codec_),
+          program_({messages_, dialogs_, folder_, draws_, codec_}),
+          services_(program_.services),
+          model_(program_.model),
           modelChecks_(model_),
-          main_(model_, session_, services_) {
+          session_(program_.session),
+          main_(program_.MainWindow()) {
         testing::WriteFile(dir_.File("power.tbm"), "Power\r\n#A slams #R!\r\n#A hits #R.\r\n");
         testing::WriteFile(dir_.File("flyer.tbm"), "Flyer\r\n#A flies at #R\r\n");
         // The user's federation: wrestlers with move lists (two of one name
@@ -895,11 +897,12 @@ class Session {
     FixedFolder folder_;
     SeededDraws draws_;
     Cp1252Codec codec_;
-    Services services_;
-    DocumentModel model_;
+    Program program_;
+    Services& services_;
+    DocumentModel& model_;
     testing::ModelChecks modelChecks_;
-    EditSession session_;
-    frmMain main_;
+    EditSession& session_;
+    frmMain& main_;
     std::vector<std::string> log_;
     std::map<std::string, int> tally_;
     std::vector<std::pair<QPointer<QWidget>, Edits>> edits_;

@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "core/roster/edit_session.h"
-#include "gui/document/document_model.h"
-#include "gui/platform/services.h"
+#include "gui/main_window/program.h"
 #include "model_checks.h"
 #include "test_support.h"
 
@@ -111,10 +110,13 @@ struct World {
     FixedFolder folder{dir.path()};
     ScriptedRandom random;
     Cp1252Codec codec;
-    Services services{messages, dialogs, folder, random, codec};
-    DocumentModel model{codec};
+    // The program's parts over these services; the main window is made
+    // when a test first asks for it.
+    Program program{{messages, dialogs, folder, random, codec}};
+    Services& services = program.services;
+    DocumentModel& model = program.model;
+    EditSession& session = program.session;
     ModelChecks modelChecks{model};
-    EditSession session;
 
     World() { dialogs.documents = dir.File("Documents"); }
 

@@ -19,7 +19,7 @@
 
 #include "core/document/federation_file.h"
 #include "core/platform/program_folder.h"
-#include "gui/main_window/frm_main.h"
+#include "gui/main_window/program.h"
 #include "gui/match/frm_one_on_one.h"
 #include "test_support.h"
 
@@ -142,10 +142,9 @@ std::string PlayAMatch(const std::string& home, const std::string& program) {
     ExecutableFolder folder(program);  // the installed program's own rule
     SystemRandomSource random;
     Cp1252Codec codec;
-    Services services{messages, dialogs, folder, random, codec};
-    DocumentModel model(codec);
-    EditSession session;
-    frmMain window(model, session, services);
+    Program parts({messages, dialogs, folder, random, codec});
+    const DocumentModel& model = parts.model;
+    frmMain& window = parts.MainWindow();
     window.show();
     if (!window.OpenFile(league)) {
         return "the league did not open: " + messages.shown;

@@ -1,4 +1,4 @@
-#include "gui/platform/release_memory.h"
+#include "core/platform/release_memory.h"
 
 #include <cstdlib>  // defines __GLIBC__ where the C library is glibc
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "core/document/federation_file.h"
-#include "gui/platform/release_memory.h"
+#include "core/platform/release_memory.h"
 
 namespace tarrowby {
 namespace {

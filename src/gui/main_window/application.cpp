@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "gui/main_window/frm_main.h"
 #include "gui/main_window/logo.h"
-#include "gui/platform/accessibility.h"
+#include "gui/main_window/program.h"
+#include "gui/widgets/accessibility.h"
 
 namespace tarrowby {
 namespace {
@@ -94,13 +94,9 @@ int RunProgram(int argc, char* argv[]) {
     ExecutableFolder folder;
     SystemRandomSource random;
     Cp1252Codec codec;
-    Services services{messages, dialogs, folder, random, codec};
+    Program program({messages, dialogs, folder, random, codec});
 
-    // The run's one document, owned by its model, and the edit session.
-    DocumentModel model(codec);
-    EditSession session;
-
-    frmMain window(model, session, services);
+    frmMain& window = program.MainWindow();
     window.show();
     if (line.file) {
         window.OpenFile(*line.file);  // over the shown window, as Open does

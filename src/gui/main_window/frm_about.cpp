@@ -5,8 +5,10 @@
 #include <QVBoxLayout>
 
 #include "gui/main_window/logo.h"
-#include "gui/platform/desktop_font.h"
-#include "gui/platform/window_helpers.h"
+#include "gui/widgets/desktop_font.h"
+#include "gui/widgets/named_colour.h"
+#include "gui/windows/finish_window.h"
+#include "gui/windows/scrolling_body.h"
 
 namespace tarrowby {
 namespace {

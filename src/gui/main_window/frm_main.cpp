@@ -15,14 +15,16 @@
 #include "gui/main_window/caption_frame.h"
 #include "gui/main_window/document_commands.h"
 #include "gui/main_window/frm_about.h"
+#include "gui/main_window/unstored_changes.h"
 #include "gui/match/frm_one_on_one.h"
 #include "gui/movelists/frm_moves.h"
-#include "gui/platform/desktop_font.h"
-#include "gui/platform/unstored_changes.h"
-#include "gui/platform/window_helpers.h"
 #include "gui/roster/frm_edit.h"
 #include "gui/roster/frm_fed_options.h"
 #include "gui/roster/roster_editors.h"
+#include "gui/widgets/desktop_font.h"
+#include "gui/widgets/list_keys.h"
+#include "gui/windows/finish_window.h"
+#include "gui/windows/placement.h"
 
 namespace tarrowby {
 namespace {

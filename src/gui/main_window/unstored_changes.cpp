@@ -1,9 +1,9 @@
-#include "gui/platform/unstored_changes.h"
+#include "gui/main_window/unstored_changes.h"
 
 #include <QWidget>
 
 #include "gui/platform/message_boxes.h"
-#include "gui/platform/window_helpers.h"
+#include "gui/windows/placement.h"
 
 namespace tarrowby {
 

@@ -13,9 +13,11 @@
 #include <algorithm>
 
 #include "core/match/match_report.h"
-#include "gui/platform/any_digits.h"
-#include "gui/platform/desktop_font.h"
-#include "gui/platform/window_helpers.h"
+#include "gui/widgets/any_digits.h"
+#include "gui/widgets/desktop_font.h"
+#include "gui/widgets/typed_combo_box.h"
+#include "gui/windows/finish_window.h"
+#include "gui/windows/scrolling_body.h"
 
 namespace tarrowby {
 frmOneOnOne::frmOneOnOne(DocumentModel& model, Services& services, QWidget* parent)

@@ -10,8 +10,11 @@
 #include <QVBoxLayout>
 
 #include "core/movelists/move_list_file.h"
-#include "gui/platform/desktop_font.h"
-#include "gui/platform/window_helpers.h"
+#include "gui/widgets/desktop_font.h"
+#include "gui/widgets/list_keys.h"
+#include "gui/widgets/one_line.h"
+#include "gui/windows/finish_window.h"
+#include "gui/windows/scrolling_body.h"
 
 namespace tarrowby {
 namespace {

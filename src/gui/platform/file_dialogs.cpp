@@ -10,8 +10,8 @@
 #include <QStringList>
 
 #include "core/platform/file_system.h"
-#include "gui/platform/screen_fit.h"
 #include "gui/platform/text_codec.h"
+#include "gui/windows/screen_fit.h"
 
 namespace tarrowby {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "core/document/records.h"
 #include "gui/platform/services.h"
-#include "gui/platform/window_helpers.h"
+#include "gui/widgets/typed_combo_box.h"
 
 namespace tarrowby {
 

@@ -6,11 +6,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/platform/desktop_font.h"
-#include "gui/platform/long_list_view.h"
-#include "gui/platform/window_helpers.h"
 #include "gui/roster/record_editor.h"
 #include "gui/roster/roster_editors.h"
+#include "gui/widgets/desktop_font.h"
+#include "gui/widgets/list_keys.h"
+#include "gui/widgets/long_list_view.h"
+#include "gui/widgets/look.h"
+#include "gui/windows/finish_window.h"
+#include "gui/windows/placement.h"
+#include "gui/windows/scrolling_body.h"
 
 namespace tarrowby {
 namespace {

@@ -6,7 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/platform/desktop_font.h"
+#include "gui/widgets/desktop_font.h"
+#include "gui/widgets/focus_habits.h"
+#include "gui/windows/finish_window.h"
+#include "gui/windows/scrolling_body.h"
 
 namespace tarrowby {
 

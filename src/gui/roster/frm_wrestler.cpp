@@ -11,9 +11,13 @@
 #include "core/document/field_io.h"
 #include "core/movelists/move_list_file.h"
 #include "core/movelists/move_list_path.h"
-#include "gui/platform/any_digits.h"
-#include "gui/platform/desktop_font.h"
 #include "gui/roster/title_choices.h"
+#include "gui/widgets/any_digits.h"
+#include "gui/widgets/desktop_font.h"
+#include "gui/widgets/focus_habits.h"
+#include "gui/widgets/named_colour.h"
+#include "gui/windows/finish_window.h"
+#include "gui/windows/scrolling_body.h"
 
 namespace tarrowby {
 namespace {

@@ -1,8 +1,8 @@
 #include "gui/roster/roster_editors.h"
 
-#include "gui/platform/window_helpers.h"
 #include "gui/roster/frm_titles.h"
 #include "gui/roster/frm_wrestler.h"
+#include "gui/windows/placement.h"
 
 namespace tarrowby {
 

@@ -1,4 +1,4 @@
-#include "gui/platform/accessibility.h"
+#include "gui/widgets/accessibility.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>

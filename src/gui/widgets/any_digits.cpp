@@ -1,4 +1,4 @@
-#include "gui/platform/any_digits.h"
+#include "gui/widgets/any_digits.h"
 
 #include <QPointer>
 #include <QValidator>

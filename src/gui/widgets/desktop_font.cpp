@@ -1,4 +1,4 @@
-#include "gui/platform/desktop_font.h"
+#include "gui/widgets/desktop_font.h"
 
 #include <QApplication>
 #include <QFont>

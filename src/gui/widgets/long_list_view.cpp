@@ -1,4 +1,4 @@
-#include "gui/platform/long_list_view.h"
+#include "gui/widgets/long_list_view.h"
 
 #include <QEvent>
 #include <QPaintEvent>
@@ -10,7 +10,7 @@
 #include <optional>
 #include <tuple>
 
-#include "gui/platform/spoken_entry.h"
+#include "gui/widgets/spoken_entry.h"
 
 namespace tarrowby {
 namespace {

@@ -1,4 +1,4 @@
-#include "gui/platform/spoken_entry.h"
+#include "gui/widgets/spoken_entry.h"
 
 #include <QAbstractItemView>
 

@@ -1,4 +1,4 @@
-#include "gui/platform/screen_fit.h"
+#include "gui/windows/screen_fit.h"
 
 #include <QEvent>
 #include <QLayout>

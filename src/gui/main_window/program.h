@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "gui/main_window/frm_main.h"
+
+namespace tarrowby {
+
+// The program's parts, wired in one place: the services it is given, the
+// run's one document model (which owns the document), the edit session the
+// roster windows share, and the main window over them. The program passes
+// the real services; tests, tools and benchmarks pass their own.
+class Program {
+  public:
+    explicit Program(const Services& services);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // The main window, made the first time it is asked for (a test of one
+    // editor needs none); it goes before the model it shows.
+    frmMain& MainWindow();
+
+    Services services;
+    DocumentModel model;
+    EditSession session;
+
+  private:
+    std::unique_ptr<frmMain> main_;
+};
+
+}  // namespace tarrowby

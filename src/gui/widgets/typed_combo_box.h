@@ -1,0 +1,20 @@
+#pragma once
+
+class QComboBox;
+class QWidget;
+
+namespace tarrowby {
+
+// An editable combo box named `name`: it takes typed text exactly as typed
+// (it never completes it inline, so typing "Al" never turns into "Alan")
+// and matches it against its entries case included, so typing "AL" never
+// picks "Al". It opens at once however many entries it has.
+QComboBox* NewTypedComboBox(const char* name, QWidget* parent);
+
+// A box whose list is a view of the document keeps what it shows as the
+// list changes: an entry picked that goes leaves its text with no entry
+// picked, as does the list being replaced. Called once the box has its
+// list's model.
+void KeepTextAsRowsGo(QComboBox* box);
+
+}  // namespace tarrowby
