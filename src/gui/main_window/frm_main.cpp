@@ -15,7 +15,7 @@
 #include "gui/main_window/caption_frame.h"
 #include "gui/main_window/document_commands.h"
 #include "gui/main_window/frm_about.h"
-#include "gui/main_window/unstored_changes.h"
+#include "gui/main_window/settle_unstored_changes.h"
 #include "gui/match/frm_one_on_one.h"
 #include "gui/movelists/frm_moves.h"
 #include "gui/roster/frm_edit.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/platform/file_system.h"
-#include "gui/main_window/unstored_changes.h"
 #include "gui/platform/services.h"
+#include "gui/windows/unstored_changes.h"
 
 class QLabel;
 class QLineEdit;

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "gui/document/document_model.h"
-#include "gui/main_window/unstored_changes.h"
 #include "gui/platform/services.h"
+#include "gui/windows/unstored_changes.h"
 
 class QPushButton;
 

@@ -1,4 +1,4 @@
-#include "gui/main_window/unstored_changes.h"
+#include "gui/main_window/settle_unstored_changes.h"
 
 #include <QWidget>
 

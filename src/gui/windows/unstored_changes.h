@@ -1,13 +1,8 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
-class QWidget;
-
 namespace tarrowby {
-
-class MessageBoxes;
 
 // A window whose controls can hold changes the user has not stored yet (an
 // editor before its Ok, the move list editor before its Save).
@@ -23,11 +18,5 @@ class UnstoredChanges {
     // refused or cancelled; the window then stays open and has said why.
     virtual bool StoreChanges() = 0;
 };
-
-// Before a command closes `windows`: for each one holding unstored changes,
-// asks whether to store them. Yes stores them, No lets them go, Cancel stops
-// the command. False when the command must stop (Cancel, or a store that
-// was refused).
-bool SettleUnstoredChanges(const QList<QWidget*>& windows, MessageBoxes& messages);
 
 }  // namespace tarrowby
