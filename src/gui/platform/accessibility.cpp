@@ -13,10 +13,10 @@ namespace {
 // A combo box as a screen reader meets it: named by its label (its
 // accessible name or the label that is its buddy), its current text as its
 // value, its list and its text box as its children, and the actions to open
-// and close its list. The desktop's accessibility bus carries no value text
-// and no selection for Qt's widgets, so the box gives its choice as its own
-// text too (read only): a reader finds the choice on the box itself, as it
-// does on a GTK combo box, not only in the text box inside.
+// and close its list. Qt's bridge to the desktop's accessibility bus
+// (AT-SPI) carries a value only as a number, and no selection, so the box
+// gives its choice as its own text too (read only): a reader finds the
+// choice on the box itself, not only in the text box inside.
 class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
     explicit ComboBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
