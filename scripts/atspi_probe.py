@@ -9,7 +9,7 @@ expose (name, text, value, labels, interfaces).
 
 Needs at-spi2-core, python3-pyatspi and xdotool ("all" prints every control).
 """
-import collections, os, subprocess, sys, time
+import collections, os, signal, subprocess, sys, time
 import pyatspi
 from gi.repository import GLib, Atspi
 
@@ -93,15 +93,17 @@ def act(root, role, name, action=None):
 
 def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    # The launcher starts the bus's own daemon: both go at the end, as a group.
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                           stderr=subprocess.DEVNULL)
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                           start_new_session=True)
     time.sleep(1)
     program = subprocess.Popen(sys.argv[1:3], env=env, stderr=subprocess.DEVNULL)
     try:
         probe()
     finally:
         program.kill()
-        bus.kill()
+        os.killpg(bus.pid, signal.SIGTERM)
 
 def probe():
     app = find_app()
