@@ -7,12 +7,12 @@
 # packages to install and stops.
 set -euo pipefail
 
-build=(g++ cmake ninja-build qt6-base-dev libgl-dev libicu-dev)
+build=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev libgl-dev libicu-dev)
 case "${1:-test}" in
     run) packages=("${build[@]}") ;;
     package) packages=("${build[@]}" dpkg-dev file lintian) ;;
     test)
-        packages=("${build[@]}" libgtest-dev libgmock-dev qt6-base-private-dev libbenchmark-dev clang
+        packages=("${build[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang
                   libclang-rt-dev desktop-file-utils appstream shared-mime-info dpkg-dev file lintian)
         ;;
     *)

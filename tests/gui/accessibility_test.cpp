@@ -3,6 +3,7 @@
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QApplication>
+#include <QScrollBar>
 
 #include "gui/match/frm_one_on_one.h"
 #include "gui/movelists/frm_moves.h"
@@ -159,6 +160,52 @@ TEST_F(RosterTest, ComboBoxesReadTheirChoiceAsTheirValue) {
     EXPECT_EQ(align->text(QAccessible::Name), "Alignment");
     EXPECT_EQ(align->text(QAccessible::Value), "Face");
     EXPECT_EQ(align->childCount(), 2);
+}
+
+// The text a screen reader reads of a combo box itself (the desktop's
+// accessibility bus carries a combo box's text, not Qt's value).
+QString ReadText(QComboBox* box) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+    QAccessibleTextInterface* text = face ? face->textInterface() : nullptr;
+    return text ? text->text(0, text->characterCount()) : QStringLiteral("<no text>");
+}
+
+// Every combo box gives its choice as its own text, as the user changes
+// it too.
+TEST_F(RosterTest, ComboBoxesGiveTheirChoiceAsTheirText) {
+    world.AddWrestler("Al");
+    world.AddWrestler("Bo");
+    for (const auto& [how, name] :
+         {std::pair{"add wrestler", "frmWrestler"}, std::pair{"mnuFed_BookCard", "frmOneOnOne"}}) {
+        QWidget* window = OpenWindow(how, name);
+        ASSERT_NE(window, nullptr) << name;
+        for (QComboBox* box : window->findChildren<QComboBox*>()) {
+            EXPECT_EQ(ReadText(box), box->currentText()) << box->objectName().toStdString();
+        }
+    }
+    auto* align = Child<QComboBox>(WrestlerEditor(), "cmbAlign");
+    EXPECT_EQ(ReadText(align), "Face");
+    TypeInto(WrestlerEditor(), "cmbAlign", QStringLiteral("Heel"));
+    EXPECT_EQ(ReadText(align), "Heel");
+}
+
+// The Strength and Charisma bars are labelled by their own frames, named
+// by the bars' labels (not by the Stats frame around them).
+TEST_F(RosterTest, TheBarsAreLabelledByTheirOwnNames) {
+    OpenRoster(RecordKind::Wrestler);
+    Click(Roster(), "cmdAdd");
+    for (const auto& [bar, label] :
+         {std::pair{"Strength_Scroll", "Strength"}, std::pair{"Charisma_Scroll", "Charisma"}}) {
+        QAccessibleInterface* face =
+            QAccessible::queryAccessibleInterface(Child<QScrollBar>(WrestlerEditor(), bar));
+        ASSERT_NE(face, nullptr) << bar;
+        EXPECT_EQ(face->text(QAccessible::Name), label);
+        const auto labels = face->relations(QAccessible::Label);
+        ASSERT_FALSE(labels.isEmpty()) << bar;
+        for (const auto& [by, relation] : labels) {
+            EXPECT_EQ(by->text(QAccessible::Name), label) << bar;
+        }
+    }
 }
 
 TEST_F(RosterTest, TheCommandListIsNamedByTheCaptionAsItChanges) {

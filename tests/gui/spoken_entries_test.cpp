@@ -1,12 +1,10 @@
 // What a screen reader hears as the user moves through a list: each entry
 // the user moves to, named by its own text, not only the list.
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QListWidget>
 
 #include "gui/movelists/frm_moves.h"
+#include "heard_events.h"
 #include "roster_fixture.h"
 #include "scratch_files.h"
 
@@ -14,67 +12,9 @@ namespace tarrowby {
 namespace {
 
 using ::tarrowby::testing::Child;
+using ::tarrowby::testing::Heard;
+using ::tarrowby::testing::Recorder;
 using ::tarrowby::testing::RosterTest;
-
-// An accessibility event as a screen reader receives it.
-struct Heard {
-    QAccessible::Event type;
-    QObject* object;
-    int child;
-    QString name;  // of the entry (or the object) the event is about
-};
-
-// The events since the recorder was made, as the platform's accessibility
-// (active, as when a screen reader runs) passes them on. Qt takes a plain
-// function, so the recorder in use is found through this pointer while it
-// lives.
-class Recorder;
-Recorder* recording = nullptr;
-
-class Recorder {
-  public:
-    Recorder() {
-        recording = this;
-        previous_ = QAccessible::installUpdateHandler(&Recorder::Handle);
-        Platform()->setActive(true);
-    }
-    ~Recorder() {
-        Platform()->setActive(false);
-        QAccessible::installUpdateHandler(previous_);
-        recording = nullptr;
-    }
-    Recorder(const Recorder&) = delete;
-    Recorder& operator=(const Recorder&) = delete;
-
-    std::vector<Heard> heard;
-
-    // The names the focus events on `list` gave, in order.
-    QStringList FocusNames(QObject* list) const {
-        QStringList names;
-        for (const Heard& h : heard) {
-            if (h.type == QAccessible::Focus && h.object == list) {
-                names << h.name;
-            }
-        }
-        return names;
-    }
-
-  private:
-    static QPlatformAccessibility* Platform() {
-        return QGuiApplicationPrivate::platformIntegration()->accessibility();
-    }
-
-    static void Handle(QAccessibleEvent* event) {
-        if (recording == nullptr) {
-            return;
-        }
-        QAccessibleInterface* face = event->accessibleInterface();
-        recording->heard.push_back({event->type(), event->object(), event->child(),
-                                    face ? face->text(QAccessible::Name) : QString()});
-    }
-
-    QAccessible::UpdateHandler previous_ = nullptr;
-};
 
 struct ListCase {
     const char* name;

@@ -126,6 +126,9 @@ void frmWrestler::Build() {
         const int row = grid->rowCount();
         if (field->kind == FieldControl::Scale) {
             QGroupBox* scaleFrame = field->member == &WrestlerRecord::Strength ? Frame3_ : Frame4_;
+            // The bar's frame labels it to a screen reader: named by the
+            // bar's own label, not (as Qt names a frame in a frame) "Stats".
+            scaleFrame->setAccessibleName(QString::fromLatin1(field->label));
             control->setParent(scaleFrame);
             (new QVBoxLayout(scaleFrame))->addWidget(control);
             grid->addWidget(scaleFrame, row, 0, 1, 2);

@@ -5,16 +5,28 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "gui/widgets/screen_reader_events.h"
+
 namespace tarrowby {
 namespace {
 
 // A combo box as a screen reader meets it: named by its label (its
 // accessible name or the label that is its buddy), its current text as its
 // value, its list and its text box as its children, and the actions to open
-// and close its list.
-class ComboBoxAccessible : public QAccessibleWidget {
+// and close its list. Qt's bridge to the desktop's accessibility bus
+// (AT-SPI) carries a value only as a number, and no selection, so the box
+// gives its choice as its own text too (read only): a reader finds the
+// choice on the box itself, not only in the text box inside.
+class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
     explicit ComboBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) {
@@ -73,7 +85,26 @@ class ComboBoxAccessible : public QAccessibleWidget {
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+    // The choice as read-only text, with no caret and nothing selected.
+    QString text(int start, int end) const override { return Choice().mid(start, end - start); }
+    int characterCount() const override { return int(Choice().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return {};
+    }
+
   private:
+    QString Choice() const { return text(QAccessible::Value); }
     QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
 };
 
@@ -102,6 +133,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
 
 void InstallAccessibility() {
     QAccessible::installFactory(Factory);
+    FilterScreenReaderEvents();
 }
 
 }  // namespace tarrowby
