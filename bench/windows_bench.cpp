@@ -203,14 +203,14 @@ void BM_ChangeWhileListsAreOpen(benchmark::State& state) {
     auto changes = [](DocumentModel& model) {
         const Position middle = model.doc().WrestlerCount() / 2;
         const WrestlerRecord w = model.doc().Wrestler(middle);
-        model.Remove(RecordKind::Wrestler, model.doc().WrestlerId(middle));
+        model.Remove<WrestlerRecord>(model.doc().WrestlerId(middle));
         QApplication::processEvents();
         RecordId id{};
-        (void)model.AddWrestler(w, &id);
+        (void)model.Add<WrestlerRecord>(w, &id);
         QApplication::processEvents();
         WrestlerRecord renamed = w;
         renamed.Name = "Aaron the Opener " + w.Name;
-        (void)model.UpdateWrestler(id, w, renamed);
+        (void)model.Update<WrestlerRecord>(id, w, renamed);
         QApplication::processEvents();
     };
     Compare(

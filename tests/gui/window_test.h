@@ -12,9 +12,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/roster/edit_session.h"
 #include "gui/document/document_model.h"
 #include "gui/platform/services.h"
+#include "gui/roster/edit_session.h"
 #include "model_checks.h"
 #include "test_support.h"
 
@@ -128,7 +128,7 @@ struct World {
         w.Name = name;
         w.MoveListPath = moveList;
         RecordId id{};
-        EXPECT_TRUE(model.AddWrestler(w, &id).ok());
+        EXPECT_TRUE(model.Add<WrestlerRecord>(w, &id).ok());
         return id;
     }
 
