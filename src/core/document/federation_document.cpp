@@ -11,7 +11,7 @@ size_t RowOf(size_t size, Position p, const char* what) {
     if (p < 1 || static_cast<size_t>(p) > size) {
         throw std::out_of_range(std::string("no ") + what + " at position " + std::to_string(p));
     }
-    return static_cast<size_t>(p - 1);
+    return IndexOfPosition(p);
 }
 
 Status CheckRoom(size_t size, const char* what) {
@@ -145,7 +145,7 @@ std::optional<Position> FederationDocument::Find(RecordId id) const {
     if (found == ids.end()) {
         return std::nullopt;
     }
-    return static_cast<Position>(found - ids.begin() + 1);
+    return PositionOfIndex(static_cast<size_t>(found - ids.begin()));
 }
 
 template <class Record>
@@ -154,7 +154,7 @@ std::optional<Position> FederationDocument::FindByName(std::string_view name) co
     const RecordTable<Record>& table = TableOf<Record>();
     for (size_t row = 0; row < table.Size(); ++row) {
         if (table.Field(row, 0) == name) {
-            return static_cast<Position>(row + 1);
+            return PositionOfIndex(row);
         }
     }
     return std::nullopt;
