@@ -106,7 +106,7 @@ void BM_OpenRosterList(benchmark::State& state) {
             ShowNow(&list);
         },
         [&] {
-            frmEdit roster(largest.model, largest.session, largest.services, editors);
+            frmEdit roster(largest.model, largest.services, editors);
             roster.setAttribute(Qt::WA_DeleteOnClose, false);
             roster.OpenFor(RecordKind::Wrestler);
             ShowNow(&roster);
@@ -190,7 +190,7 @@ void BM_ChangeWhileListsAreOpen(benchmark::State& state) {
     }
     QWidget owner;
     RosterEditors editors(largest.model, largest.session, largest.services, &owner);
-    frmEdit roster(largest.model, largest.session, largest.services, editors);
+    frmEdit roster(largest.model, largest.services, editors);
     roster.setAttribute(Qt::WA_DeleteOnClose, false);
     roster.OpenFor(RecordKind::Wrestler);
     ShowNow(&roster);
@@ -235,7 +235,7 @@ void BM_ModelMemory(benchmark::State& state) {
         {
             QWidget owner;
             RosterEditors editors(*held, largest.session, largest.services, &owner);
-            frmEdit roster(*held, largest.session, largest.services, editors);
+            frmEdit roster(*held, largest.services, editors);
             roster.setAttribute(Qt::WA_DeleteOnClose, false);
             roster.OpenFor(RecordKind::Wrestler);
             ShowNow(&roster);
