@@ -108,7 +108,7 @@ void BM_OpenRosterList(benchmark::State& state) {
             ShowNow(&list);
         },
         [&] {
-            frmEdit roster(largest.model, largest.session, largest.services, editors);
+            frmEdit roster(largest.model, largest.services, editors);
             roster.setAttribute(Qt::WA_DeleteOnClose, false);
             roster.OpenFor(RecordKind::Wrestler);
             ShowNow(&roster);
@@ -192,7 +192,7 @@ void BM_ChangeWhileListsAreOpen(benchmark::State& state) {
     }
     QWidget owner;
     RosterEditors editors(largest.model, largest.session, largest.services, &owner);
-    frmEdit roster(largest.model, largest.session, largest.services, editors);
+    frmEdit roster(largest.model, largest.services, editors);
     roster.setAttribute(Qt::WA_DeleteOnClose, false);
     roster.OpenFor(RecordKind::Wrestler);
     ShowNow(&roster);
@@ -205,14 +205,14 @@ void BM_ChangeWhileListsAreOpen(benchmark::State& state) {
     auto changes = [](DocumentModel& model) {
         const Position middle = model.doc().WrestlerCount() / 2;
         const WrestlerRecord w = model.doc().Wrestler(middle);
-        model.Remove(RecordKind::Wrestler, model.doc().WrestlerId(middle));
+        model.Remove<WrestlerRecord>(model.doc().WrestlerId(middle));
         QApplication::processEvents();
         RecordId id{};
-        (void)model.AddWrestler(w, &id);
+        (void)model.Add<WrestlerRecord>(w, &id);
         QApplication::processEvents();
         WrestlerRecord renamed = w;
         renamed.Name = "Aaron the Opener " + w.Name;
-        (void)model.UpdateWrestler(id, w, renamed);
+        (void)model.Update<WrestlerRecord>(id, w, renamed);
         QApplication::processEvents();
     };
     Compare(
@@ -237,7 +237,7 @@ void BM_ModelMemory(benchmark::State& state) {
         {
             QWidget owner;
             RosterEditors editors(*held, largest.session, largest.services, &owner);
-            frmEdit roster(*held, largest.session, largest.services, editors);
+            frmEdit roster(*held, largest.services, editors);
             roster.setAttribute(Qt::WA_DeleteOnClose, false);
             roster.OpenFor(RecordKind::Wrestler);
             ShowNow(&roster);

@@ -29,8 +29,8 @@ FederationDocument Earlier() {
     WrestlerRecord al;
     al.Name = "Al";
     al.Wins = "3";
-    (void)doc.AddWrestler(al);
-    (void)doc.AddTitle({"World", "True", "False"});
+    (void)doc.Add<WrestlerRecord>(al);
+    (void)doc.Add<TitleRecord>({"World", "True", "False"});
     return doc;
 }
 
@@ -107,12 +107,12 @@ Edited Edit(const FederationDocument& loaded) {
     }
     WrestlerRecord added;
     added.Name = "Added";
-    if (edited.doc.AddWrestler(added).ok()) {
+    if (edited.doc.Add<WrestlerRecord>(added).ok()) {
         edited.wrestlers.push_back(added);
     }
     if (!edited.titles.empty()) {
         edited.titles.erase(edited.titles.begin());
-        edited.doc.RemoveTitleAt(1);
+        edited.doc.RemoveAt<TitleRecord>(1);
     }
     return edited;
 }

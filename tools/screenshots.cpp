@@ -105,14 +105,15 @@ int main(int argc, char** argv) {
     fed.BGColor = "#fdf6e3";
     fed.TXTColor = "#073642";
     (void)model.UpdateFederation(FederationRecord{}, fed);
-    (void)model.AddTitle({"World Heavyweight", "True", "False"});
+    (void)model.Add<TitleRecord>({"World Heavyweight", "True", "False"});
     RecordId crusher{};
-    (void)model.AddWrestler(Wrestler("Crusher Kowalski", "Pittsburgh, Pennsylvania",
-                                     "Crusher Kowalski storms down the aisle.", "Knockout", list),
-                            &crusher);
-    (void)model.AddWrestler(Wrestler("El Santo Jr.", "Mexico City, Mexico",
-                                     "El Santo Jr. flips over the top rope into the ring.",
-                                     "Top-Rope", list));
+    (void)model.Add<WrestlerRecord>(
+        Wrestler("Crusher Kowalski", "Pittsburgh, Pennsylvania",
+                 "Crusher Kowalski storms down the aisle.", "Knockout", list),
+        &crusher);
+    (void)model.Add<WrestlerRecord>(Wrestler("El Santo Jr.", "Mexico City, Mexico",
+                                             "El Santo Jr. flips over the top rope into the ring.",
+                                             "Top-Rope", list));
 
     frmMain& main = program.MainWindow();
     main.show();

@@ -43,8 +43,8 @@ TEST(FederationDocument, StartsInTheStartUpState) {
 TEST(FederationDocument, ResetBringsBackTheStartUpState) {
     FederationDocument doc;
     doc.SetFed(1, {"Extreme"});
-    ASSERT_TRUE(doc.AddWrestler(Named("A")).ok());
-    ASSERT_TRUE(doc.AddTitle({"World", "True", "False"}).ok());
+    ASSERT_TRUE(doc.Add<WrestlerRecord>(Named("A")).ok());
+    ASSERT_TRUE(doc.Add<TitleRecord>({"World", "True", "False"}).ok());
     ASSERT_TRUE(doc.AddFed({}).ok());
     doc.ResetDocument();
     EXPECT_EQ(doc.FedCount(), 1);
@@ -61,16 +61,16 @@ TEST(FederationDocument, CaptionReadsTheLastFederation) {
 
 TEST(FederationDocument, LookupIsExactAndTakesTheFirstMatch) {
     FederationDocument doc;
-    ASSERT_TRUE(doc.AddWrestler(Named("Zed")).ok());
-    ASSERT_TRUE(doc.AddWrestler(Named("New Wrestler", "first")).ok());
-    ASSERT_TRUE(doc.AddWrestler(Named("New Wrestler", "second")).ok());
+    ASSERT_TRUE(doc.Add<WrestlerRecord>(Named("Zed")).ok());
+    ASSERT_TRUE(doc.Add<WrestlerRecord>(Named("New Wrestler", "first")).ok());
+    ASSERT_TRUE(doc.Add<WrestlerRecord>(Named("New Wrestler", "second")).ok());
     EXPECT_EQ(doc.FindWrestlerByName("New Wrestler"), 2);
     EXPECT_EQ(doc.FindWrestlerByName("new wrestler"), std::nullopt);
     EXPECT_EQ(doc.FindWrestlerByName("New Wrestler "), std::nullopt);
     EXPECT_EQ(doc.FindWrestlerByName("Zed"), 1);
 
-    ASSERT_TRUE(doc.AddTitle({"World", "True", "False"}).ok());
-    ASSERT_TRUE(doc.AddTitle({"World", "False", "True"}).ok());
+    ASSERT_TRUE(doc.Add<TitleRecord>({"World", "True", "False"}).ok());
+    ASSERT_TRUE(doc.Add<TitleRecord>({"World", "False", "True"}).ok());
     EXPECT_EQ(doc.FindTitleByName("World"), 1);
     EXPECT_EQ(doc.FindTitleByName("world"), std::nullopt);
 }
@@ -78,34 +78,34 @@ TEST(FederationDocument, LookupIsExactAndTakesTheFirstMatch) {
 TEST(FederationDocument, RemovalClosesTheGapInOrder) {
     FederationDocument doc;
     for (const char* name : {"A", "B", "C"}) {
-        ASSERT_TRUE(doc.AddWrestler(Named(name)).ok());
+        ASSERT_TRUE(doc.Add<WrestlerRecord>(Named(name)).ok());
     }
-    doc.RemoveWrestlerAt(2);
+    doc.RemoveAt<WrestlerRecord>(2);
     EXPECT_EQ(Names(doc), (std::vector<std::string>{"A", "C"}));
     EXPECT_EQ(doc.WrestlerCount(), 2);
-    doc.RemoveWrestlerAt(2);
-    doc.RemoveWrestlerAt(1);
+    doc.RemoveAt<WrestlerRecord>(2);
+    doc.RemoveAt<WrestlerRecord>(1);
     EXPECT_EQ(doc.WrestlerCount(), 0);
 
-    ASSERT_TRUE(doc.AddTitle({"Only"}).ok());
-    doc.RemoveTitleAt(1);
+    ASSERT_TRUE(doc.Add<TitleRecord>({"Only"}).ok());
+    doc.RemoveAt<TitleRecord>(1);
     EXPECT_EQ(doc.TitleCount(), 0);
 }
 
 TEST(FederationDocument, ARecordKeepsItsIdentityWhileOthersComeAndGo) {
     FederationDocument doc;
     for (const char* name : {"Al", "Bob", "Cy"}) {
-        ASSERT_TRUE(doc.AddWrestler(Named(name)).ok());
+        ASSERT_TRUE(doc.Add<WrestlerRecord>(Named(name)).ok());
     }
     const RecordId bob = doc.WrestlerId(2);
     const RecordId cy = doc.WrestlerId(3);
-    doc.RemoveWrestlerAt(1);
+    doc.RemoveAt<WrestlerRecord>(1);
     EXPECT_EQ(doc.FindWrestler(bob), 1);
     EXPECT_EQ(doc.FindWrestler(cy), 2);
-    ASSERT_TRUE(doc.AddWrestler(Named("Dee")).ok());
+    ASSERT_TRUE(doc.Add<WrestlerRecord>(Named("Dee")).ok());
     EXPECT_NE(doc.WrestlerId(3), bob);
     EXPECT_EQ(doc.FindWrestler(bob), 1);
-    doc.RemoveWrestlerAt(1);
+    doc.RemoveAt<WrestlerRecord>(1);
     EXPECT_EQ(doc.FindWrestler(bob), std::nullopt);
     EXPECT_EQ(doc.FindWrestler(cy), 1);
 
@@ -116,14 +116,14 @@ TEST(FederationDocument, ARecordKeepsItsIdentityWhileOthersComeAndGo) {
     EXPECT_EQ(doc.FindWrestler(cy), std::nullopt);
     const RecordId loadedFirst = doc.WrestlerId(1);
     doc.ResetDocument();
-    ASSERT_TRUE(doc.AddWrestler(Named("Al")).ok());
+    ASSERT_TRUE(doc.Add<WrestlerRecord>(Named("Al")).ok());
     EXPECT_NE(doc.WrestlerId(1), loadedFirst);
     EXPECT_EQ(doc.FindWrestler(loadedFirst), std::nullopt);
 
-    ASSERT_TRUE(doc.AddTitle({"World"}).ok());
-    ASSERT_TRUE(doc.AddTitle({"Tag"}).ok());
+    ASSERT_TRUE(doc.Add<TitleRecord>({"World"}).ok());
+    ASSERT_TRUE(doc.Add<TitleRecord>({"Tag"}).ok());
     const RecordId tag = doc.TitleId(2);
-    doc.RemoveTitleAt(1);
+    doc.RemoveAt<TitleRecord>(1);
     EXPECT_EQ(doc.FindTitle(tag), 1);
 }
 
@@ -186,8 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FederationDocument, ARecordChangesOnlyThroughTheDocumentAndKeepsItsIdentity) {
     FederationDocument doc;
-    ASSERT_TRUE(doc.AddWrestler(Named("Al")).ok());
-    ASSERT_TRUE(doc.AddWrestler(Named("Bo")).ok());
+    ASSERT_TRUE(doc.Add<WrestlerRecord>(Named("Al")).ok());
+    ASSERT_TRUE(doc.Add<WrestlerRecord>(Named("Bo")).ok());
     const RecordId bo = doc.WrestlerId(2);
     WrestlerRecord changed = doc.Wrestler(2);
     changed.Town = "Elsewhere";
@@ -202,10 +202,10 @@ TEST(FederationDocument, ARecordChangesOnlyThroughTheDocumentAndKeepsItsIdentity
 
 TEST(FederationDocument, PositionsOutsideATableAreRefused) {
     FederationDocument doc;
-    ASSERT_TRUE(doc.AddWrestler(Named("A")).ok());
+    ASSERT_TRUE(doc.Add<WrestlerRecord>(Named("A")).ok());
     EXPECT_THROW(doc.Wrestler(0), std::out_of_range);
     EXPECT_THROW(doc.Wrestler(2), std::out_of_range);
-    EXPECT_THROW(doc.RemoveWrestlerAt(2), std::out_of_range);
+    EXPECT_THROW(doc.RemoveAt<WrestlerRecord>(2), std::out_of_range);
     EXPECT_THROW(doc.Title(1), std::out_of_range);
     EXPECT_EQ(doc.WrestlerCount(), 1);
 }
@@ -214,7 +214,7 @@ TEST(FederationDocument, AddingPastTheLimitIsRefusedNotWrapped) {
     FederationDocument doc;
     std::vector<WrestlerRecord> full(kMaxCount);
     ASSERT_TRUE(doc.ReplaceTables(Tables({FederationRecord{}}, full)).ok());
-    Status status = doc.AddWrestler(Named("One Too Many"));
+    Status status = doc.Add<WrestlerRecord>(Named("One Too Many"));
     EXPECT_FALSE(status.ok());
     EXPECT_NE(status.reason().find("32767"), std::string::npos) << status.reason();
     EXPECT_EQ(doc.WrestlerCount(), kMaxCount);

@@ -22,8 +22,8 @@ FederationDocument Sample() {
     doc.SetFed(1, {"Before"});
     WrestlerRecord w;
     w.Name = "Kept";
-    EXPECT_TRUE(doc.AddWrestler(w).ok());
-    EXPECT_TRUE(doc.AddTitle({"Belt", "True", "False"}).ok());
+    EXPECT_TRUE(doc.Add<WrestlerRecord>(w).ok());
+    EXPECT_TRUE(doc.Add<TitleRecord>({"Belt", "True", "False"}).ok());
     return doc;
 }
 

@@ -83,8 +83,8 @@ std::vector<std::string> InListOrder(const Record& record) {
 TEST(FieldLists, TheFileHoldsEachFieldWhereTheListPutsIt) {
     FederationDocument doc;
     doc.SetFed(1, Distinct<FederationRecord>());
-    ASSERT_TRUE(doc.AddWrestler(Distinct<WrestlerRecord>()).ok());
-    ASSERT_TRUE(doc.AddTitle(Distinct<TitleRecord>()).ok());
+    ASSERT_TRUE(doc.Add<WrestlerRecord>(Distinct<WrestlerRecord>()).ok());
+    ASSERT_TRUE(doc.Add<TitleRecord>(Distinct<TitleRecord>()).ok());
     TempDir dir;
     ASSERT_TRUE(SaveFederationFile(doc, dir.File("fed.tbf")).ok());
     const std::string bytes = ReadFile(dir.File("fed.tbf"));

@@ -47,7 +47,7 @@ const Writer kReport{"MatchReport", "match.html", [](const std::string& folder, 
                              WrestlerRecord w;
                              w.Name = name;
                              w.MoveListPath = folder + "/power.tbm";
-                             (void)doc.AddWrestler(w);
+                             (void)doc.Add<WrestlerRecord>(w);
                          }
                          const FederationDocument before = doc;
                          testing::ScriptedRandom random({0.0, 0.0, 0.0});

@@ -48,7 +48,7 @@ class Pressing : public RosterTest {
         RosterTest::SetUp();
         world.AddWrestler("Al");
         world.AddWrestler("Bo");
-        ASSERT_TRUE(world.model.AddTitle({"Gold", "True", "False"}).ok());
+        ASSERT_TRUE(world.model.Add<TitleRecord>({"Gold", "True", "False"}).ok());
         world.MarkSaved();
         ASSERT_TRUE(FormatFederationFile(world.doc(), before_).ok());
     }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/document/federation_file.h"
+#include "gui/roster/title_choices.h"
 #include "window_test.h"
 
 namespace tarrowby {
@@ -69,7 +70,7 @@ TEST_P(CrossWindow, OkWritesOnlyIntoItsOwnRecordAndOnlyWhatTheUserChanged) {
     c.meanwhile(world);
     const FederationDocument before = world.doc();
     const bool modifiedBefore = world.model.Modified();
-    Status ok = world.model.UpdateWrestler(bob, opened, edited);
+    Status ok = world.model.Update<WrestlerRecord>(bob, opened, edited);
 
     EXPECT_EQ(ok.ok(), c.okStores) << ok.reason();
     if (!c.okStores) {
@@ -94,21 +95,21 @@ INSTANTIATE_TEST_SUITE_P(
         CrossWindowCase{
             "NothingElse", [](World&) {}, {}, true, Names_{"Al", "Robert", "Cy"}, "0", "0"},
         CrossWindowCase{"AnEarlierRecordRemoved",
-                        [](World& w) { w.model.Remove(RecordKind::Wrestler, w.WrestlerAt(1)); },
+                        [](World& w) { w.model.Remove<WrestlerRecord>(w.WrestlerAt(1)); },
                         {},
                         true,
                         Names_{"Robert", "Cy"},
                         "0",
                         "0"},
         CrossWindowCase{"ALaterRecordRemoved",
-                        [](World& w) { w.model.Remove(RecordKind::Wrestler, w.WrestlerAt(3)); },
+                        [](World& w) { w.model.Remove<WrestlerRecord>(w.WrestlerAt(3)); },
                         {},
                         true,
                         Names_{"Al", "Robert"},
                         "0",
                         "0"},
         CrossWindowCase{"ItsOwnRecordRemoved",
-                        [](World& w) { w.model.Remove(RecordKind::Wrestler, w.WrestlerAt(2)); },
+                        [](World& w) { w.model.Remove<WrestlerRecord>(w.WrestlerAt(2)); },
                         {},
                         false,
                         Names_{"Al", "Cy"},
@@ -157,31 +158,47 @@ INSTANTIATE_TEST_SUITE_P(
                         ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Every change is announced and sets Modified; New and Open announce the
-// replacement before and after it.
+// Every change is announced and sets Modified: a record's coming and going
+// by the rows of its lists, which fields of it changed by recordChanged, the
+// federation by federationChanged; New and Open announce the replacement
+// before it and reset the lists.
 TEST(DocumentModel, AnnouncesEveryChange) {
     World world;
     DocumentModel& model = world.model;
-    QSignalSpy added(&model, &DocumentModel::recordAdded);
+    RosterList* sorted = model.SortedList(RecordKind::Title);
+    RosterList* table = model.TableList(RecordKind::Title);
+    QSignalSpy inserted(sorted, &QAbstractItemModel::rowsInserted);
+    QSignalSpy tableInserted(table, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(sorted, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy tableRemoved(table, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(sorted, &QAbstractItemModel::modelReset);
     QSignalSpy changed(&model, &DocumentModel::recordChanged);
-    QSignalSpy removed(&model, &DocumentModel::recordRemoved);
     QSignalSpy federation(&model, &DocumentModel::federationChanged);
     QSignalSpy modified(&model, &DocumentModel::modifiedChanged);
     QSignalSpy aboutToReplace(&model, &DocumentModel::aboutToReplace);
-    QSignalSpy replaced(&model, &DocumentModel::replaced);
 
     RecordId title{};
-    ASSERT_TRUE(model.AddTitle({"World", "True", "False"}, &title).ok());
-    ASSERT_EQ(added.count(), 1);
-    EXPECT_EQ(added[0][0].value<RecordKind>(), RecordKind::Title);
-    EXPECT_EQ(added[0][1].value<RecordId>(), title);
+    ASSERT_TRUE(model.Add(TitleRecord{"World", "True", "False"}, &title).ok());
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(tableInserted.count(), 1);
+    EXPECT_EQ(sorted->index(0).data(RecordIdRole).toULongLong(), static_cast<qulonglong>(title));
     EXPECT_TRUE(model.Modified());
     EXPECT_EQ(modified.count(), 1);
 
     ASSERT_TRUE(
-        model.UpdateTitle(title, {"World", "True", "False"}, {"Belt", "True", "False"}).ok());
-    EXPECT_EQ(changed.count(), 1);
+        model.Update<TitleRecord>(title, {"World", "True", "False"}, {"Belt", "True", "False"})
+            .ok());
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].value<RecordKind>(), RecordKind::Title);
+    EXPECT_EQ(changed[0][1].value<RecordId>(), title);
+    EXPECT_EQ(changed[0][2].value<FieldMask>(), FieldBit(&TitleRecord::Title));
     EXPECT_EQ(model.doc().Title(1).Title, "Belt");
+    ASSERT_TRUE(
+        model.Update<TitleRecord>(title, {"Belt", "True", "False"}, {"Belt", "False", "True"})
+            .ok());
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed[1][2].value<FieldMask>(),
+              FieldBit(&TitleRecord::Singles) | FieldBit(&TitleRecord::Team));
 
     FederationRecord renamed;
     renamed.Name = "Extreme";
@@ -189,10 +206,11 @@ TEST(DocumentModel, AnnouncesEveryChange) {
     EXPECT_EQ(federation.count(), 1);
     EXPECT_EQ(model.doc().FederationCaption(), "Extreme (New Fed)");
 
-    model.Remove(RecordKind::Title, title);
+    model.Remove<TitleRecord>(title);
     ASSERT_EQ(removed.count(), 1);
-    EXPECT_EQ(removed[0][1].value<RecordId>(), title);
-    model.Remove(RecordKind::Title, title);  // gone already: nothing happens
+    EXPECT_EQ(tableRemoved.count(), 1);
+    EXPECT_EQ(sorted->rowCount(), 0);
+    model.Remove<TitleRecord>(title);  // gone already: nothing happens
     EXPECT_EQ(removed.count(), 1);
 
     ASSERT_TRUE(model.Save(world.dir.File("fed.tbf")).ok());
@@ -201,12 +219,14 @@ TEST(DocumentModel, AnnouncesEveryChange) {
 
     EXPECT_FALSE(model.Open(world.dir.File("missing.tbf")).ok());
     EXPECT_EQ(aboutToReplace.count(), 0);
+    EXPECT_EQ(reset.count(), 0);
     EXPECT_EQ(model.doc().FederationCaption(), "Extreme (New Fed)");
     ASSERT_TRUE(model.Open(world.dir.File("fed.tbf")).ok());
     EXPECT_EQ(aboutToReplace.count(), 1);
-    EXPECT_EQ(replaced.count(), 1);
+    EXPECT_EQ(reset.count(), 1);
     model.New();
     EXPECT_EQ(aboutToReplace.count(), 2);
+    EXPECT_EQ(reset.count(), 2);
     EXPECT_EQ(model.doc().FederationCaption(), "New Federation (New Fed)");
 }
 
@@ -230,6 +250,134 @@ TEST(DocumentModel, AMatchIsAnnouncedLikeAnyOtherChange) {
     EXPECT_EQ(world.doc().Wrestler(2).Wins, "1");
     EXPECT_EQ(world.doc().Wrestler(1).Losses, "1");
 }
+
+// The wrestler editor's title choices follow only what concerns them: of
+// the titles World (singles), Tag (team) and Zed (singles), a change comes
+// in as the least change of the choices, and a change of a team title as
+// none.
+struct TitleChoiceCase {
+    const char* name;
+    std::function<void(World&)> change;
+    QStringList choices;  // afterwards
+    int inserted;         // choices added, taken out and shown anew
+    int removed;
+    int redrawn;
+    friend void PrintTo(const TitleChoiceCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TitleChoicesFollow : public ::testing::TestWithParam<TitleChoiceCase> {};
+
+RecordId TitleNamed(World& w, const char* name) {
+    return w.doc().TitleId(*w.doc().FindTitleByName(name));
+}
+
+void Retitle(World& w, const char* name, TitleRecord now) {
+    const RecordId id = TitleNamed(w, name);
+    const TitleRecord was = w.doc().Title(*w.doc().FindTitle(id));
+    ASSERT_TRUE(w.model.Update(id, was, now).ok());
+}
+
+TEST_P(TitleChoicesFollow, OnlyWhatConcernsThem) {
+    const TitleChoiceCase& c = GetParam();
+    World world;
+    for (const TitleRecord& title :
+         {TitleRecord{"World", "True", "False"}, TitleRecord{"Tag", "False", "True"},
+          TitleRecord{"Zed", "True", "False"}}) {
+        ASSERT_TRUE(world.model.Add(title).ok());
+    }
+    TitleChoices choices(world.model, nullptr);
+    auto shown = [&] {
+        QStringList names;
+        for (int row = 0; row < choices.rowCount(); ++row) {
+            names << choices.index(row).data().toString();
+        }
+        return names;
+    };
+    ASSERT_EQ(shown(), QStringList({"None", "World", "Zed"}));
+    QSignalSpy inserted(&choices, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&choices, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy redrawn(&choices, &QAbstractItemModel::dataChanged);
+
+    c.change(world);
+
+    EXPECT_EQ(shown(), c.choices);
+    EXPECT_EQ(inserted.count(), c.inserted);
+    EXPECT_EQ(removed.count(), c.removed);
+    EXPECT_EQ(redrawn.count(), c.redrawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TitleChoicesFollow,
+    ::testing::Values(
+        TitleChoiceCase{"TeamTitleAddedFirst",
+                        [](World& w) {
+                            ASSERT_TRUE(w.model.Add(TitleRecord{"Alpha", "False", "True"}).ok());
+                        },
+                        {"None", "World", "Zed"},
+                        0,
+                        0,
+                        0},
+        TitleChoiceCase{"SinglesTitleAddedBeforeNone",
+                        [](World& w) {
+                            ASSERT_TRUE(w.model.Add(TitleRecord{"Belt", "True", "False"}).ok());
+                        },
+                        {"Belt", "None", "World", "Zed"},
+                        1,
+                        0,
+                        0},
+        TitleChoiceCase{"TeamTitleRenamed",
+                        [](World& w) {
+                            Retitle(w, "Tag", {"Aaa", "False", "True"});
+                        },
+                        {"None", "World", "Zed"},
+                        0,
+                        0,
+                        0},
+        TitleChoiceCase{"SinglesTitleRenamedInPlace",
+                        [](World& w) {
+                            Retitle(w, "World", {"Worlds", "True", "False"});
+                        },
+                        {"None", "Worlds", "Zed"},
+                        0,
+                        0,
+                        1},
+        TitleChoiceCase{"SinglesTitleRenamedPastNone",
+                        [](World& w) {
+                            Retitle(w, "Zed", {"Aardvark", "True", "False"});
+                        },
+                        {"Aardvark", "None", "World"},
+                        1,
+                        1,
+                        1},
+        TitleChoiceCase{"TeamTitleMadeSingles",
+                        [](World& w) {
+                            Retitle(w, "Tag", {"Tag", "True", "False"});
+                        },
+                        {"None", "Tag", "World", "Zed"},
+                        1,
+                        0,
+                        0},
+        TitleChoiceCase{"SinglesTitleMadeTeam",
+                        [](World& w) {
+                            Retitle(w, "World", {"World", "False", "True"});
+                        },
+                        {"None", "Zed"},
+                        0,
+                        1,
+                        0},
+        TitleChoiceCase{"SinglesTitleRemoved",
+                        [](World& w) { w.model.Remove<TitleRecord>(TitleNamed(w, "World")); },
+                        {"None", "Zed"},
+                        0,
+                        1,
+                        0},
+        TitleChoiceCase{"TeamTitleRemoved",
+                        [](World& w) { w.model.Remove<TitleRecord>(TitleNamed(w, "Tag")); },
+                        {"None", "World", "Zed"},
+                        0,
+                        0,
+                        0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tarrowby

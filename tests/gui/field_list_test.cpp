@@ -113,7 +113,7 @@ class FieldListWalk : public RosterTest {
 
 template <>
 QWidget* FieldListWalk<WrestlerRecord>::OpenOn(const WrestlerRecord& record) {
-    EXPECT_TRUE(world.model.AddWrestler(record).ok());
+    EXPECT_TRUE(world.model.Add<WrestlerRecord>(record).ok());
     OpenRoster(RecordKind::Wrestler);
     Select(QString::fromStdString(record.Name));
     Click(Roster(), "cmdEdit");
@@ -126,7 +126,7 @@ WrestlerRecord FieldListWalk<WrestlerRecord>::Stored() const {
 
 template <>
 QWidget* FieldListWalk<TitleRecord>::OpenOn(const TitleRecord& record) {
-    EXPECT_TRUE(world.model.AddTitle(record).ok());
+    EXPECT_TRUE(world.model.Add<TitleRecord>(record).ok());
     OpenRoster(RecordKind::Title);
     Select(QString::fromStdString(record.Title));
     Click(Roster(), "cmdEdit");

@@ -34,7 +34,7 @@ void OpenWith(testing::World& world, RecordKind kind, int count) {
 
 TEST_F(RosterTest, EveryWayInOpensTheListForItsKind) {
     world.AddWrestler("Al");
-    ASSERT_TRUE(world.model.AddTitle({"World", "True", "False"}).ok());
+    ASSERT_TRUE(world.model.Add<TitleRecord>({"World", "True", "False"}).ok());
 
     QTest::keyClick(&main, Qt::Key_W, Qt::ControlModifier);  // Fed > Edit > Wrestlers
     frmEdit* roster = Roster();
@@ -117,12 +117,12 @@ TEST_P(Removing, AsksAndRemovesOnlyOnYes) {
     world.AddWrestler("Al");
     world.AddWrestler("Twin");
     ASSERT_TRUE(world.model
-                    .UpdateWrestler(world.doc().WrestlerId(3), world.doc().Wrestler(3),
-                                    [&] {
-                                        WrestlerRecord second = world.doc().Wrestler(3);
-                                        second.Town = "Second";
-                                        return second;
-                                    }())
+                    .Update<WrestlerRecord>(world.doc().WrestlerId(3), world.doc().Wrestler(3),
+                                            [&] {
+                                                WrestlerRecord second = world.doc().Wrestler(3);
+                                                second.Town = "Second";
+                                                return second;
+                                            }())
                     .ok());
     world.MarkSaved();
     OpenRoster(RecordKind::Wrestler);
@@ -166,7 +166,7 @@ TEST_F(RosterTest, TheRemoveQuestionShowsTheWholeName) {
 }
 
 TEST_F(RosterTest, RemovingTheOnlyTitleLeavesAnEmptyList) {
-    ASSERT_TRUE(world.model.AddTitle({"World", "True", "False"}).ok());
+    ASSERT_TRUE(world.model.Add<TitleRecord>({"World", "True", "False"}).ok());
     OpenRoster(RecordKind::Title);
     Select(QStringLiteral("World"));
     world.messages.answers = {MessageAnswer::Yes};
@@ -240,12 +240,13 @@ TEST_F(RosterTest, TheListFollowsChangesMadeElsewhere) {
     WrestlerRecord renamed = world.doc().Wrestler(1);
     renamed.Name = "Cy";
     ASSERT_TRUE(
-        world.model.UpdateWrestler(world.doc().WrestlerId(1), world.doc().Wrestler(1), renamed)
+        world.model
+            .Update<WrestlerRecord>(world.doc().WrestlerId(1), world.doc().Wrestler(1), renamed)
             .ok());
     EXPECT_EQ(ListNames(), QStringList({"Al", "Cy"}));
-    world.model.Remove(RecordKind::Wrestler, world.WrestlerAt(2));
+    world.model.Remove<WrestlerRecord>(world.WrestlerAt(2));
     EXPECT_EQ(ListNames(), QStringList({"Cy"}));
-    ASSERT_TRUE(world.model.AddTitle({"World"}).ok());
+    ASSERT_TRUE(world.model.Add<TitleRecord>({"World"}).ok());
     EXPECT_EQ(ListNames(), QStringList({"Cy"}));
 }
 

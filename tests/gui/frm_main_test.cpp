@@ -272,7 +272,8 @@ TEST_F(MainWindowTest, NewThenSaveAsksForANameOnlyOnce) {
     WrestlerRecord renamed = world.doc().Wrestler(1);
     renamed.Name = "Al Again";
     ASSERT_TRUE(
-        world.model.UpdateWrestler(world.doc().WrestlerId(1), world.doc().Wrestler(1), renamed)
+        world.model
+            .Update<WrestlerRecord>(world.doc().WrestlerId(1), world.doc().Wrestler(1), renamed)
             .ok());
     Trigger(&window, "mnuFile_Save");
     EXPECT_EQ(world.dialogs.calls.size(), 1u);

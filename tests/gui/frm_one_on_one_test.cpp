@@ -358,7 +358,8 @@ void Rename(testing::World& world, const std::string& from, const std::string& t
     WrestlerRecord renamed = world.doc().Wrestler(at);
     renamed.Name = to;
     ASSERT_TRUE(
-        world.model.UpdateWrestler(world.doc().WrestlerId(at), world.doc().Wrestler(at), renamed)
+        world.model
+            .Update<WrestlerRecord>(world.doc().WrestlerId(at), world.doc().Wrestler(at), renamed)
             .ok());
 }
 
@@ -375,16 +376,14 @@ INSTANTIATE_TEST_SUITE_P(
                      QStringLiteral("Alpha"), QStringLiteral("Bravo"), kPlayed},
         // Alpha, chosen in box 1, goes: his name stays, and nobody else is
         // picked in his place. Bravo in box 2 moves up a place.
-        RosterChange{
-            "ChosenRemoved",
-            [](testing::World& w) { w.model.Remove(RecordKind::Wrestler, w.WrestlerAt(1)); },
-            QStringLiteral("Alpha"), QStringLiteral("Bravo"),
-            QStringLiteral("Wrestler 1 \"Alpha\" is not on the roster. Please pick a "
-                           "wrestler from the list.")},
-        RosterChange{
-            "ALaterOneRemoved",
-            [](testing::World& w) { w.model.Remove(RecordKind::Wrestler, w.WrestlerAt(3)); },
-            QStringLiteral("Alpha"), QStringLiteral("Bravo"), kPlayed}),
+        RosterChange{"ChosenRemoved",
+                     [](testing::World& w) { w.model.Remove<WrestlerRecord>(w.WrestlerAt(1)); },
+                     QStringLiteral("Alpha"), QStringLiteral("Bravo"),
+                     QStringLiteral("Wrestler 1 \"Alpha\" is not on the roster. Please pick a "
+                                    "wrestler from the list.")},
+        RosterChange{"ALaterOneRemoved",
+                     [](testing::World& w) { w.model.Remove<WrestlerRecord>(w.WrestlerAt(3)); },
+                     QStringLiteral("Alpha"), QStringLiteral("Bravo"), kPlayed}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MatchCardTest, ARenameThroughTheEditorReachesTheCard) {

@@ -85,7 +85,7 @@ TEST_F(TitleEditorTest, PickingOneKindClearsTheOther) {
 }
 
 TEST_F(TitleEditorTest, CancelPutsTheTitleBackSelectedAndChangesNothing) {
-    ASSERT_TRUE(world.model.AddTitle({"World", "True", "False"}).ok());
+    ASSERT_TRUE(world.model.Add<TitleRecord>({"World", "True", "False"}).ok());
     world.MarkSaved();
     frmTitles* editor = OpenTitle(QStringLiteral("World"));
     EXPECT_TRUE(ListNames().isEmpty());  // out of the list while edited
@@ -114,7 +114,7 @@ class TitleKinds : public TitleEditorTest, public ::testing::WithParamInterface<
 
 TEST_P(TitleKinds, AreKeptUnlessChanged) {
     const OddKinds& c = GetParam();
-    ASSERT_TRUE(world.model.AddTitle(c.stored).ok());
+    ASSERT_TRUE(world.model.Add<TitleRecord>(c.stored).ok());
     frmTitles* editor = OpenTitle(QString::fromStdString(c.stored.Title));
     if (c.click) {
         Child<QRadioButton>(editor, c.click)->click();

@@ -41,7 +41,7 @@ class WrestlerEditorTest : public RosterTest {
 };
 
 TEST_F(WrestlerEditorTest, OpensOnANewWrestlerWithTheLoadContentsAndAddsThem) {
-    ASSERT_TRUE(world.model.AddTitle({"World", "True", "False"}).ok());
+    ASSERT_TRUE(world.model.Add<TitleRecord>({"World", "True", "False"}).ok());
     frmWrestler* editor = AddWrestlerEditor();
     EXPECT_EQ(editor->windowTitle(), "Wrestler");
     EXPECT_FALSE(editor->isModal());
@@ -89,7 +89,7 @@ TEST_F(WrestlerEditorTest, OffersTheSinglesTitles) {
           TitleRecord{"Tag", "False", "True"}, TitleRecord{"Lower", "true", "False"},
           TitleRecord{"alpha", "True", "False"}, TitleRecord{"\xD6sterreich", "True", "False"},
           TitleRecord{"N-Power", "True", "False"}, TitleRecord{"none", "True", "False"}}) {
-        ASSERT_TRUE(world.model.AddTitle(title).ok());
+        ASSERT_TRUE(world.model.Add<TitleRecord>(title).ok());
     }
     frmWrestler* editor = AddWrestlerEditor();
     EXPECT_EQ(Items(Child<QComboBox>(editor, "cmbTitle")),
@@ -116,7 +116,7 @@ TEST_P(Bars, CaptionTheirPositionAndStoreIt) {
     const RecordId id = world.AddWrestler("Al");
     WrestlerRecord stored = world.doc().Wrestler(1);
     (std::string(c.bar) == "Strength_Scroll" ? stored.Strength : stored.Charisma) = c.stored;
-    ASSERT_TRUE(world.model.UpdateWrestler(id, world.doc().Wrestler(1), stored).ok());
+    ASSERT_TRUE(world.model.Update<WrestlerRecord>(id, world.doc().Wrestler(1), stored).ok());
     frmWrestler* editor = EditWrestler(QStringLiteral("Al"));
     auto* bar = Child<QScrollBar>(editor, c.bar);
     bar->setFocus();
@@ -179,7 +179,7 @@ TEST_P(UntouchedOk, WritesBackWhatWasStored) {
     const RecordId id = world.AddWrestler("Al");
     WrestlerRecord odd = world.doc().Wrestler(1);
     odd.*GetParam().field = GetParam().value;
-    ASSERT_TRUE(world.model.UpdateWrestler(id, world.doc().Wrestler(1), odd).ok());
+    ASSERT_TRUE(world.model.Update<WrestlerRecord>(id, world.doc().Wrestler(1), odd).ok());
     world.MarkSaved();
     frmWrestler* editor = EditWrestler(world.codec.ToDisplay(odd.Name));
     Click(editor, "cmdOK");

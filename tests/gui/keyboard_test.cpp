@@ -182,7 +182,7 @@ class TypedIntoTheWrestlerEditor : public RosterTest,
                                    public ::testing::WithParamInterface<TypedCase> {};
 
 TEST_P(TypedIntoTheWrestlerEditor, IsKeptAsTyped) {
-    ASSERT_TRUE(world.model.AddTitle({"Nation", "True", "False"}).ok());
+    ASSERT_TRUE(world.model.Add<TitleRecord>({"Nation", "True", "False"}).ok());
     OpenRoster(RecordKind::Wrestler);
     Click(Roster(), "cmdAdd");
     frmWrestler* editor = WrestlerEditor();

@@ -45,13 +45,15 @@ void Rename(World& world, const char* from, const char* to) {
     WrestlerRecord renamed = world.doc().Wrestler(*at);
     renamed.Name = to;
     ASSERT_TRUE(
-        world.model.UpdateWrestler(world.WrestlerAt(*at), world.doc().Wrestler(*at), renamed).ok());
+        world.model
+            .Update<WrestlerRecord>(world.WrestlerAt(*at), world.doc().Wrestler(*at), renamed)
+            .ok());
 }
 
 void Remove(World& world, const char* name) {
     const std::optional<Position> at = world.doc().FindWrestlerByName(name);
     ASSERT_TRUE(at);
-    world.model.Remove(RecordKind::Wrestler, world.WrestlerAt(*at));
+    world.model.Remove<WrestlerRecord>(world.WrestlerAt(*at));
 }
 
 TEST_P(WhileCyIsEdited, TheListShowsEveryOtherChange) {

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, ReplacedWhileEditing,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditorOpen, TheListReopenedForTitlesGetsNoWrestlerName) {
-    ASSERT_TRUE(world.model.AddTitle({"World", "True", "False"}).ok());
+    ASSERT_TRUE(world.model.Add<TitleRecord>({"World", "True", "False"}).ok());
     OpenRoster(RecordKind::Title);
     Click(editor, "cmdOK");
     EXPECT_EQ(ListNames(), QStringList({"World"}));

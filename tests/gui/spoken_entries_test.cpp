@@ -33,7 +33,7 @@ class SpokenEntries : public RosterTest, public ::testing::WithParamInterface<Li
         for (const char* name : {"Belt", "Crown", "Cup"}) {
             TitleRecord title;
             title.Title = name;
-            EXPECT_TRUE(world.model.AddTitle(title).ok());
+            EXPECT_TRUE(world.model.Add<TitleRecord>(title).ok());
         }
         QWidget* window = &main;
         if (which == "WrestlerRoster") {

@@ -196,10 +196,11 @@ class Session {
             WrestlerRecord w;
             w.Name = name;
             w.MoveListPath = dir_.File(start.WrestlerCount() % 2 ? "flyer.tbm" : "power.tbm");
-            Require(start.AddWrestler(w), "add a wrestler to the start file");
+            Require(start.Add<WrestlerRecord>(w), "add a wrestler to the start file");
         }
-        Require(start.AddTitle({"World", "True", "False"}), "add a title to the start file");
-        Require(start.AddTitle({"Tag", "False", "True"}), "add a title to the start file");
+        Require(start.Add<TitleRecord>({"World", "True", "False"}),
+                "add a title to the start file");
+        Require(start.Add<TitleRecord>({"Tag", "False", "True"}), "add a title to the start file");
         Require(SaveFederationFile(start, dir_.File("start.tbf")), "save the start file");
         Require(model_.Open(dir_.File("start.tbf")), "open the start file");
         if (model_.doc().WrestlerCount() != 4 || model_.doc().TitleCount() != 2) {

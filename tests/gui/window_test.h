@@ -12,8 +12,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/roster/edit_session.h"
 #include "gui/main_window/program.h"
+#include "gui/roster/edit_session.h"
 #include "model_checks.h"
 #include "test_support.h"
 
@@ -130,7 +130,7 @@ struct World {
         w.Name = name;
         w.MoveListPath = moveList;
         RecordId id{};
-        EXPECT_TRUE(model.AddWrestler(w, &id).ok());
+        EXPECT_TRUE(model.Add<WrestlerRecord>(w, &id).ok());
         return id;
     }
 

@@ -128,7 +128,7 @@ std::string PlayAMatch(const std::string& home, const std::string& program) {
         WrestlerRecord w;
         w.Name = name;
         w.MoveListPath = home + "/power.tbm";
-        (void)doc.AddWrestler(w);
+        (void)doc.Add<WrestlerRecord>(w);
     }
     if (!SaveFederationFile(doc, league).ok()) {
         return "cannot write the league";

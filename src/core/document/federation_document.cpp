@@ -11,7 +11,7 @@ size_t RowOf(size_t size, Position p, const char* what) {
     if (p < 1 || static_cast<size_t>(p) > size) {
         throw std::out_of_range(std::string("no ") + what + " at position " + std::to_string(p));
     }
-    return static_cast<size_t>(p - 1);
+    return IndexOfPosition(p);
 }
 
 Status CheckRoom(size_t size, const char* what) {
@@ -22,24 +22,19 @@ Status CheckRoom(size_t size, const char* what) {
     return Status::Ok();
 }
 
-// The first position whose first field (its name) is `name`.
+// How messages name one record of a kind, and many.
 template <class Record>
-std::optional<Position> FindName(const RecordTable<Record>& table, std::string_view name) {
-    for (size_t row = 0; row < table.Size(); ++row) {
-        if (table.Field(row, 0) == name) {
-            return static_cast<Position>(row + 1);
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<Position> FindId(const std::vector<RecordId>& ids, RecordId id) {
-    auto found = std::find(ids.begin(), ids.end(), id);
-    if (found == ids.end()) {
-        return std::nullopt;
-    }
-    return static_cast<Position>(found - ids.begin() + 1);
-}
+struct Noun;
+template <>
+struct Noun<WrestlerRecord> {
+    static constexpr const char* kOne = "wrestler";
+    static constexpr const char* kMany = "wrestlers";
+};
+template <>
+struct Noun<TitleRecord> {
+    static constexpr const char* kOne = "title";
+    static constexpr const char* kMany = "titles";
+};
 
 template <class Record>
 std::vector<Record> AllOf(const RecordTable<Record>& table) {
@@ -49,14 +44,6 @@ std::vector<Record> AllOf(const RecordTable<Record>& table) {
         records.push_back(table.Get(row));
     }
     return records;
-}
-
-template <class Record>
-void RemoveAt(RecordTable<Record>& table, std::vector<RecordId>& ids, Position p,
-              const char* what) {
-    const size_t row = RowOf(table.Size(), p, what);
-    table.Remove(row);
-    ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(row));
 }
 
 }  // namespace
@@ -76,13 +63,6 @@ void FederationDocument::ResetDocument() {
 const FederationRecord FederationDocument::Fed(Position p) const {
     return feds_.Get(RowOf(feds_.Size(), p, "federation"));
 }
-const WrestlerRecord FederationDocument::Wrestler(Position p) const {
-    return wrestlers_.Get(RowOf(wrestlers_.Size(), p, "wrestler"));
-}
-const TitleRecord FederationDocument::Title(Position p) const {
-    return titles_.Get(RowOf(titles_.Size(), p, "title"));
-}
-
 size_t FederationDocument::FieldBytes() const {
     size_t bytes = feds_.EditBytes() + wrestlers_.EditBytes() + titles_.EditBytes();
     // The tables read from one file share its text.
@@ -106,27 +86,8 @@ std::vector<TitleRecord> FederationDocument::Titles() const {
     return AllOf(titles_);
 }
 
-void FederationDocument::SetWrestler(Position p, WrestlerRecord record) {
-    wrestlers_.Set(RowOf(wrestlers_.Size(), p, "wrestler"), record);
-}
-void FederationDocument::SetTitle(Position p, TitleRecord record) {
-    titles_.Set(RowOf(titles_.Size(), p, "title"), record);
-}
 void FederationDocument::SetFed(Position p, FederationRecord record) {
     feds_.Set(RowOf(feds_.Size(), p, "federation"), record);
-}
-
-RecordId FederationDocument::WrestlerId(Position p) const {
-    return wrestlerIds_[RowOf(wrestlerIds_.size(), p, "wrestler")];
-}
-RecordId FederationDocument::TitleId(Position p) const {
-    return titleIds_[RowOf(titleIds_.size(), p, "title")];
-}
-std::optional<Position> FederationDocument::FindWrestler(RecordId id) const {
-    return FindId(wrestlerIds_, id);
-}
-std::optional<Position> FederationDocument::FindTitle(RecordId id) const {
-    return FindId(titleIds_, id);
 }
 
 std::optional<FederationRecord> FederationDocument::CurrentFed() const {
@@ -148,39 +109,6 @@ std::string FederationDocument::FederationCaption() const {
     return caption;
 }
 
-std::optional<Position> FederationDocument::FindWrestlerByName(std::string_view name) const {
-    return FindName(wrestlers_, name);
-}
-
-std::optional<Position> FederationDocument::FindTitleByName(std::string_view title) const {
-    return FindName(titles_, title);
-}
-
-Status FederationDocument::RoomForWrestler() const {
-    return CheckRoom(wrestlers_.Size(), "wrestlers");
-}
-Status FederationDocument::RoomForTitle() const {
-    return CheckRoom(titles_.Size(), "titles");
-}
-
-Status FederationDocument::AddWrestler(WrestlerRecord record) {
-    Status room = RoomForWrestler();
-    if (room.ok()) {
-        wrestlerIds_.reserve(wrestlerIds_.size() + 1);
-        wrestlers_.Append(record);
-        wrestlerIds_.push_back(NextId());
-    }
-    return room;
-}
-Status FederationDocument::AddTitle(TitleRecord record) {
-    Status room = RoomForTitle();
-    if (room.ok()) {
-        titleIds_.reserve(titleIds_.size() + 1);
-        titles_.Append(record);
-        titleIds_.push_back(NextId());
-    }
-    return room;
-}
 Status FederationDocument::AddFed(FederationRecord record) {
     Status room = CheckRoom(feds_.Size(), "federation records");
     if (room.ok()) {
@@ -189,12 +117,95 @@ Status FederationDocument::AddFed(FederationRecord record) {
     return room;
 }
 
-void FederationDocument::RemoveWrestlerAt(Position p) {
-    RemoveAt(wrestlers_, wrestlerIds_, p, "wrestler");
+template <>
+std::vector<RecordId>& FederationDocument::IdsOf<WrestlerRecord>() {
+    return wrestlerIds_;
 }
-void FederationDocument::RemoveTitleAt(Position p) {
-    RemoveAt(titles_, titleIds_, p, "title");
+template <>
+std::vector<RecordId>& FederationDocument::IdsOf<TitleRecord>() {
+    return titleIds_;
 }
+
+template <class Record>
+const Record FederationDocument::Get(Position p) const {
+    const RecordTable<Record>& table = TableOf<Record>();
+    return table.Get(RowOf(table.Size(), p, Noun<Record>::kOne));
+}
+
+template <class Record>
+RecordId FederationDocument::IdAt(Position p) const {
+    const std::vector<RecordId>& ids = IdsOf<Record>();
+    return ids[RowOf(ids.size(), p, Noun<Record>::kOne)];
+}
+
+template <class Record>
+std::optional<Position> FederationDocument::Find(RecordId id) const {
+    const std::vector<RecordId>& ids = IdsOf<Record>();
+    auto found = std::find(ids.begin(), ids.end(), id);
+    if (found == ids.end()) {
+        return std::nullopt;
+    }
+    return PositionOfIndex(static_cast<size_t>(found - ids.begin()));
+}
+
+template <class Record>
+std::optional<Position> FederationDocument::FindByName(std::string_view name) const {
+    // The name is the first field of every roster record.
+    const RecordTable<Record>& table = TableOf<Record>();
+    for (size_t row = 0; row < table.Size(); ++row) {
+        if (table.Field(row, 0) == name) {
+            return PositionOfIndex(row);
+        }
+    }
+    return std::nullopt;
+}
+
+template <class Record>
+Status FederationDocument::RoomFor() const {
+    return CheckRoom(TableOf<Record>().Size(), Noun<Record>::kMany);
+}
+
+template <class Record>
+Status FederationDocument::Add(Record record) {
+    Status room = RoomFor<Record>();
+    if (room.ok()) {
+        std::vector<RecordId>& ids = IdsOf<Record>();
+        ids.reserve(ids.size() + 1);
+        TableOf<Record>().Append(record);
+        ids.push_back(NextId());
+    }
+    return room;
+}
+
+template <class Record>
+void FederationDocument::Set(Position p, Record record) {
+    RecordTable<Record>& table = TableOf<Record>();
+    table.Set(RowOf(table.Size(), p, Noun<Record>::kOne), record);
+}
+
+template <class Record>
+void FederationDocument::RemoveAt(Position p) {
+    RecordTable<Record>& table = TableOf<Record>();
+    std::vector<RecordId>& ids = IdsOf<Record>();
+    const size_t row = RowOf(table.Size(), p, Noun<Record>::kOne);
+    table.Remove(row);
+    ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(row));
+}
+
+// The roster kinds.
+#define TARROWBY_ROSTER_KIND(Record)                                                          \
+    template const Record FederationDocument::Get<Record>(Position) const;                    \
+    template RecordId FederationDocument::IdAt<Record>(Position) const;                       \
+    template std::optional<Position> FederationDocument::Find<Record>(RecordId) const;        \
+    template std::optional<Position> FederationDocument::FindByName<Record>(std::string_view) \
+        const;                                                                                \
+    template Status FederationDocument::RoomFor<Record>() const;                              \
+    template Status FederationDocument::Add<Record>(Record);                                  \
+    template void FederationDocument::Set<Record>(Position, Record);                          \
+    template void FederationDocument::RemoveAt<Record>(Position);
+TARROWBY_ROSTER_KIND(WrestlerRecord)
+TARROWBY_ROSTER_KIND(TitleRecord)
+#undef TARROWBY_ROSTER_KIND
 
 std::vector<RecordId> FederationDocument::FreshIds(size_t count) {
     std::vector<RecordId> ids(count);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/document/record_table.h"
@@ -16,6 +17,15 @@ namespace tarrowby {
 // to the table's count, everywhere in the program; lookups that find nothing
 // return an empty optional, never a position.
 using Position = int;
+
+// The index (from 0) of position p in its table's order, as Qt rows and
+// sorted orders count, and back: the one place the two are converted.
+constexpr size_t IndexOfPosition(Position p) {
+    return static_cast<size_t>(p - 1);
+}
+constexpr Position PositionOfIndex(size_t index) {
+    return static_cast<Position>(index + 1);
+}
 
 // The three tables of a federation file, as read before they replace a
 // document's.
@@ -51,8 +61,8 @@ class FederationDocument {
     // mistake does not compile: records change through the Set functions);
     // throws std::out_of_range outside 1..count.
     const FederationRecord Fed(Position p) const;
-    const WrestlerRecord Wrestler(Position p) const;
-    const TitleRecord Title(Position p) const;
+    const WrestlerRecord Wrestler(Position p) const { return Get<WrestlerRecord>(p); }
+    const TitleRecord Title(Position p) const { return Get<TitleRecord>(p); }
 
     // The count of a kind of record, and one field of the record at p
     // without making the whole record (valid until the document changes;
@@ -80,12 +90,48 @@ class FederationDocument {
     std::vector<WrestlerRecord> Wrestlers() const;
     std::vector<TitleRecord> Titles() const;
 
-    // The identity of the record at p (throws outside 1..count), and where
-    // the record with an identity is now: nothing once it has gone.
-    RecordId WrestlerId(Position p) const;
-    RecordId TitleId(Position p) const;
-    std::optional<Position> FindWrestler(RecordId id) const;
-    std::optional<Position> FindTitle(RecordId id) const;
+    // The wrestlers and the titles alike (Record is WrestlerRecord or
+    // TitleRecord): the record at p, a copy; the identity of the record at p
+    // (both throw outside 1..count); where the record with an identity is
+    // now, nothing once it has gone; the first position whose name equals
+    // `name` exactly (case included).
+    template <class Record>
+    const Record Get(Position p) const;
+    template <class Record>
+    RecordId IdAt(Position p) const;
+    template <class Record>
+    std::optional<Position> Find(RecordId id) const;
+    template <class Record>
+    std::optional<Position> FindByName(std::string_view name) const;
+    // Whether one more record fits (Ok), or why not.
+    template <class Record>
+    Status RoomFor() const;
+    // Appends a record at the last position, with a new identity; refused
+    // when the table is full.
+    template <class Record>
+    Status Add(Record record);
+    // Overwrites the record at p (throws outside 1..count); its identity
+    // stays.
+    template <class Record>
+    void Set(Position p, Record record);
+    // Removes the record at p, closing the gap; the others keep their order
+    // and their identities.
+    template <class Record>
+    void RemoveAt(Position p);
+
+    // The same by kind, as most callers name them.
+    RecordId WrestlerId(Position p) const { return IdAt<WrestlerRecord>(p); }
+    RecordId TitleId(Position p) const { return IdAt<TitleRecord>(p); }
+    std::optional<Position> FindWrestler(RecordId id) const { return Find<WrestlerRecord>(id); }
+    std::optional<Position> FindTitle(RecordId id) const { return Find<TitleRecord>(id); }
+    std::optional<Position> FindWrestlerByName(std::string_view name) const {
+        return FindByName<WrestlerRecord>(name);
+    }
+    std::optional<Position> FindTitleByName(std::string_view title) const {
+        return FindByName<TitleRecord>(title);
+    }
+    void SetWrestler(Position p, WrestlerRecord record) { Set(p, std::move(record)); }
+    void SetTitle(Position p, TitleRecord record) { Set(p, std::move(record)); }
 
     // The current federation is the last record; nothing when FedCount is 0.
     std::optional<FederationRecord> CurrentFed() const;
@@ -93,29 +139,9 @@ class FederationDocument {
     // Name + " (" + Initials + ")" of the current federation.
     std::string FederationCaption() const;
 
-    // First position whose name equals `name` exactly (case included).
-    std::optional<Position> FindWrestlerByName(std::string_view name) const;
-    std::optional<Position> FindTitleByName(std::string_view title) const;
-
-    // Whether one more record fits (Ok), or why not.
-    Status RoomForWrestler() const;
-    Status RoomForTitle() const;
-
-    // Appends a record at the last position; refused when the table is full.
-    Status AddWrestler(WrestlerRecord record);
-    Status AddTitle(TitleRecord record);
+    // Appends a federation record; refused when the table is full.
     Status AddFed(FederationRecord record);
-
-    // Overwrites the record at p (throws outside 1..count); its identity
-    // stays.
-    void SetWrestler(Position p, WrestlerRecord record);
-    void SetTitle(Position p, TitleRecord record);
     void SetFed(Position p, FederationRecord record);
-
-    // Removes the record at p, closing the gap; the others keep their order
-    // and their identities.
-    void RemoveWrestlerAt(Position p);
-    void RemoveTitleAt(Position p);
 
     // Replaces all three tables at once (used by loading a file); every
     // record gets a new identity. Refused, changing nothing, when a table
@@ -128,6 +154,16 @@ class FederationDocument {
 
     template <class Record>
     const RecordTable<Record>& TableOf() const;
+    template <class Record>
+    RecordTable<Record>& TableOf() {
+        return const_cast<RecordTable<Record>&>(std::as_const(*this).TableOf<Record>());
+    }
+    template <class Record>
+    std::vector<RecordId>& IdsOf();
+    template <class Record>
+    const std::vector<RecordId>& IdsOf() const {
+        return const_cast<FederationDocument&>(*this).IdsOf<Record>();
+    }
 
     RecordTable<FederationRecord> feds_;
     RecordTable<WrestlerRecord> wrestlers_;

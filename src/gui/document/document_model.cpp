@@ -16,27 +16,23 @@ Status Gone() {
 }  // namespace
 
 DocumentModel::DocumentModel(const TextCodec& codec, QObject* parent)
-    : QObject(parent),
-      codec_(codec),
-      wrestlers_{SortedOrder([this](size_t p) {
-          return doc_.Field(static_cast<Position>(p + 1), &WrestlerRecord::Name);
-      })},
-      titles_{SortedOrder([this](size_t p) {
-          return doc_.Field(static_cast<Position>(p + 1), &TitleRecord::Title);
-      })} {
-    for (RecordKind kind : {RecordKind::Wrestler, RecordKind::Title}) {
-        Table& table = TableOf(kind);
-        table.sortedList = new RosterList(*this, kind, RosterList::Order::Sorted, this);
-        table.tableList = new RosterList(*this, kind, RosterList::Order::Table, this);
-    }
+    : QObject(parent), codec_(codec) {
+    ForEachKind([this](auto kind) {
+        using Traits = decltype(kind);
+        Table& table = TableOf(Traits::kKind);
+        table.sorted =
+            SortedOrder([this](size_t p) { return doc_.Field(PositionOfIndex(p), Traits::kName); });
+        table.sortedList = new RosterList(*this, Traits::kKind, RosterList::Order::Sorted, this);
+        table.tableList = new RosterList(*this, Traits::kKind, RosterList::Order::Table, this);
+    });
     ResetSorted();
 }
 
 DocumentModel::Table& DocumentModel::TableOf(RecordKind kind) {
-    return kind == RecordKind::Wrestler ? wrestlers_ : titles_;
+    return tables_[static_cast<size_t>(kind)];
 }
 const DocumentModel::Table& DocumentModel::TableOf(RecordKind kind) const {
-    return kind == RecordKind::Wrestler ? wrestlers_ : titles_;
+    return tables_[static_cast<size_t>(kind)];
 }
 
 const SortedOrder& DocumentModel::Sorted(RecordKind kind) const {
@@ -50,7 +46,8 @@ RosterList* DocumentModel::TableList(RecordKind kind) const {
 }
 
 std::optional<Position> DocumentModel::PositionOf(RecordKind kind, RecordId id) const {
-    return kind == RecordKind::Wrestler ? doc_.FindWrestler(id) : doc_.FindTitle(id);
+    return ForKind(kind,
+                   [&](auto traits) { return doc_.Find<typename decltype(traits)::Record>(id); });
 }
 
 void DocumentModel::SetModified(bool modified) {
@@ -68,28 +65,35 @@ void DocumentModel::SetPath(const std::string& path) {
 }
 
 void DocumentModel::ResetSorted() {
-    for (RecordKind kind : {RecordKind::Wrestler, RecordKind::Title}) {
-        TableOf(kind).sorted.Reset(static_cast<size_t>(
-            kind == RecordKind::Wrestler ? doc_.WrestlerCount() : doc_.TitleCount()));
+    ForEachKind([this](auto traits) {
+        using Record = typename decltype(traits)::Record;
+        TableOf(traits.kKind).sorted.Reset(static_cast<size_t>(doc_.Count<Record>()));
+    });
+}
+
+void DocumentModel::BeginReplace() {
+    emit aboutToReplace();
+    for (Table& table : tables_) {
+        table.sortedList->beginResetModel();
+        table.tableList->beginResetModel();
     }
 }
 
-void DocumentModel::New() {
-    emit aboutToReplace();
-    for (Table* table : {&wrestlers_, &titles_}) {
-        table->sortedList->beginResetModel();
-        table->tableList->beginResetModel();
-    }
-    doc_.ResetDocument();
-    version_.reset();
+void DocumentModel::EndReplace() {
     ResetSorted();
     ReleaseFreedMemory();
-    for (Table* table : {&wrestlers_, &titles_}) {
-        table->sortedList->endResetModel();
-        table->tableList->endResetModel();
+    for (Table& table : tables_) {
+        table.sortedList->endResetModel();
+        table.tableList->endResetModel();
     }
-    emit replaced();
     emit federationChanged();
+}
+
+void DocumentModel::New() {
+    BeginReplace();
+    doc_.ResetDocument();
+    version_.reset();
+    EndReplace();
     SetPath({});
     SetModified(false);
 }
@@ -97,30 +101,17 @@ void DocumentModel::New() {
 Status DocumentModel::Open(const std::string& path) {
     // The file is read whole before anything is replaced: a failure leaves
     // the document and its windows alone.
+    FederationTables tables;
     FileVersion version;
-    bool replacing = false;
-    Status status = LoadFederationFile(doc_, path, &version, [&] {
-        replacing = true;
-        emit aboutToReplace();
-        for (Table* table : {&wrestlers_, &titles_}) {
-            table->sortedList->beginResetModel();
-            table->tableList->beginResetModel();
-        }
-    });
-    if (!replacing) {
-        return status;
+    if (Status read = ReadFederationFile(path, tables, &version); !read.ok()) {
+        return read;
     }
-    ResetSorted();
-    ReleaseFreedMemory();
-    for (Table* table : {&wrestlers_, &titles_}) {
-        table->sortedList->endResetModel();
-        table->tableList->endResetModel();
-    }
+    BeginReplace();
+    const Status status = doc_.ReplaceTables(std::move(tables));
     if (status.ok()) {
         version_ = version;
     }
-    emit replaced();
-    emit federationChanged();
+    EndReplace();
     if (status.ok()) {
         SetPath(path);
         SetModified(false);
@@ -143,57 +134,33 @@ bool DocumentModel::ChangedOnDisk() const {
     return !path_.empty() && version_ && ChangedSince(path_, *version_);
 }
 
-template <class Add>
-Status DocumentModel::Added(RecordKind kind, std::string_view name, Add add) {
-    Table& table = TableOf(kind);
+template <class Record>
+Status DocumentModel::Add(Record record, RecordId* id) {
+    using Traits = KindTraits<Record>;
+    if (Status room = doc_.RoomFor<Record>(); !room.ok()) {
+        return room;
+    }
+    Table& table = TableOf(Traits::kKind);
     const size_t p = table.sorted.Size();
-    const size_t place = table.sorted.PlaceFor(name, p);
+    const size_t place = table.sorted.PlaceFor(record.*Traits::kName, p);
     table.sortedList->beginInsertRows({}, static_cast<int>(place), static_cast<int>(place));
     table.tableList->beginInsertRows({}, static_cast<int>(p), static_cast<int>(p));
-    const Status status = add();
+    const Status status = doc_.Add(std::move(record));
     table.sorted.Append(place);
     table.tableList->endInsertRows();
     table.sortedList->endInsertRows();
-    return status;
-}
-
-Status DocumentModel::AddWrestler(WrestlerRecord record, RecordId* id) {
-    if (Status room = doc_.RoomForWrestler(); !room.ok()) {
-        return room;
-    }
-    const std::string name = record.Name;
-    Status status =
-        Added(RecordKind::Wrestler, name, [&] { return doc_.AddWrestler(std::move(record)); });
-    const RecordId added = doc_.WrestlerId(doc_.WrestlerCount());
     if (id) {
-        *id = added;
+        *id = doc_.IdAt<Record>(doc_.Count<Record>());
     }
     SetModified(true);
-    emit recordAdded(RecordKind::Wrestler, added);
-    return status;
-}
-
-Status DocumentModel::AddTitle(TitleRecord record, RecordId* id) {
-    if (Status room = doc_.RoomForTitle(); !room.ok()) {
-        return room;
-    }
-    const std::string name = record.Title;
-    Status status =
-        Added(RecordKind::Title, name, [&] { return doc_.AddTitle(std::move(record)); });
-    const RecordId added = doc_.TitleId(doc_.TitleCount());
-    if (id) {
-        *id = added;
-    }
-    SetModified(true);
-    emit recordAdded(RecordKind::Title, added);
     return status;
 }
 
 template <class Store>
-void DocumentModel::Changed(RecordKind kind, Position p, const std::string& oldName,
-                            const std::string& newName, Store store) {
+void DocumentModel::Changed(RecordKind kind, Position p, std::string_view oldName,
+                            std::string_view newName, Store store) {
     Table& table = TableOf(kind);
-    const size_t at = static_cast<size_t>(p - 1);
+    const size_t at = IndexOfPosition(p);
     const int from = static_cast<int>(table.sorted.PlaceOf(at));
     if (newName == oldName) {
         store();
@@ -216,37 +183,48 @@ void DocumentModel::Changed(RecordKind kind, Position p, const std::string& oldN
     emit table.tableList->dataChanged(tableRow, tableRow);
 }
 
-Status DocumentModel::UpdateWrestler(RecordId id, const WrestlerRecord& opened,
-                                     const WrestlerRecord& edited) {
-    std::optional<Position> at = doc_.FindWrestler(id);
+template <class Record>
+Status DocumentModel::Update(RecordId id, const Record& opened, const Record& edited) {
+    using Traits = KindTraits<Record>;
+    const std::optional<Position> at = doc_.Find<Record>(id);
     if (!at) {
         return Gone();
     }
-    const WrestlerRecord current = doc_.Wrestler(*at);
-    WrestlerRecord merged = MergeEdit(current, opened, edited);
-    const std::string name = merged.Name;
-    Changed(RecordKind::Wrestler, *at, current.Name, name,
-            [&] { doc_.SetWrestler(*at, std::move(merged)); });
+    const Record current = doc_.Get<Record>(*at);
+    Record merged = MergeEdit(current, opened, edited);
+    const FieldMask fields = ChangedFields(current, merged);
+    const std::string name = merged.*Traits::kName;
+    Changed(Traits::kKind, *at, current.*Traits::kName, name,
+            [&] { doc_.Set(*at, std::move(merged)); });
     SetModified(true);
-    emit recordChanged(RecordKind::Wrestler, id);
+    emit recordChanged(Traits::kKind, id, fields);
     return Status::Ok();
 }
 
-Status DocumentModel::UpdateTitle(RecordId id, const TitleRecord& opened,
-                                  const TitleRecord& edited) {
-    std::optional<Position> at = doc_.FindTitle(id);
+template <class Record>
+void DocumentModel::Remove(RecordId id) {
+    const std::optional<Position> at = doc_.Find<Record>(id);
     if (!at) {
-        return Gone();
+        return;
     }
-    const TitleRecord current = doc_.Title(*at);
-    TitleRecord merged = MergeEdit(current, opened, edited);
-    const std::string name = merged.Title;
-    Changed(RecordKind::Title, *at, current.Title, name,
-            [&] { doc_.SetTitle(*at, std::move(merged)); });
+    Table& table = TableOf(KindTraits<Record>::kKind);
+    const size_t p = IndexOfPosition(*at);
+    const int place = static_cast<int>(table.sorted.PlaceOf(p));
+    table.sortedList->beginRemoveRows({}, place, place);
+    table.tableList->beginRemoveRows({}, static_cast<int>(p), static_cast<int>(p));
+    doc_.RemoveAt<Record>(*at);
+    table.sorted.Remove(p);
+    table.tableList->endRemoveRows();
+    table.sortedList->endRemoveRows();
     SetModified(true);
-    emit recordChanged(RecordKind::Title, id);
-    return Status::Ok();
 }
+
+template Status DocumentModel::Add(WrestlerRecord, RecordId*);
+template Status DocumentModel::Add(TitleRecord, RecordId*);
+template Status DocumentModel::Update(RecordId, const WrestlerRecord&, const WrestlerRecord&);
+template Status DocumentModel::Update(RecordId, const TitleRecord&, const TitleRecord&);
+template void DocumentModel::Remove<WrestlerRecord>(RecordId);
+template void DocumentModel::Remove<TitleRecord>(RecordId);
 
 Status DocumentModel::UpdateFederation(const FederationRecord& opened,
                                        const FederationRecord& edited) {
@@ -261,28 +239,6 @@ Status DocumentModel::UpdateFederation(const FederationRecord& opened,
     SetModified(true);
     emit federationChanged();
     return Status::Ok();
-}
-
-void DocumentModel::Remove(RecordKind kind, RecordId id) {
-    const std::optional<Position> at = PositionOf(kind, id);
-    if (!at) {
-        return;
-    }
-    Table& table = TableOf(kind);
-    const size_t p = static_cast<size_t>(*at - 1);
-    const int place = static_cast<int>(table.sorted.PlaceOf(p));
-    table.sortedList->beginRemoveRows({}, place, place);
-    table.tableList->beginRemoveRows({}, static_cast<int>(p), static_cast<int>(p));
-    if (kind == RecordKind::Wrestler) {
-        doc_.RemoveWrestlerAt(*at);
-    } else {
-        doc_.RemoveTitleAt(*at);
-    }
-    table.sorted.Remove(p);
-    table.tableList->endRemoveRows();
-    table.sortedList->endRemoveRows();
-    SetModified(true);
-    emit recordRemoved(kind, id);
 }
 
 Status DocumentModel::PlayMatch(RecordId first, RecordId second, int moves, WinnerChoice choice,
@@ -301,9 +257,13 @@ Status DocumentModel::PlayMatch(RecordId first, RecordId second, int moves, Winn
     const RecordId loser = doc_.WrestlerId(result.loser);
     RecordMatchResult(doc_, result);
     SetModified(true);
-    emit recordChanged(RecordKind::Wrestler, winner);
-    if (loser != winner) {
-        emit recordChanged(RecordKind::Wrestler, loser);
+    const FieldMask wins = FieldBit(&WrestlerRecord::Wins);
+    const FieldMask losses = FieldBit(&WrestlerRecord::Losses);
+    if (loser == winner) {
+        emit recordChanged(RecordKind::Wrestler, winner, wins | losses);
+    } else {
+        emit recordChanged(RecordKind::Wrestler, winner, wins);
+        emit recordChanged(RecordKind::Wrestler, loser, losses);
     }
     return Status::Ok();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <array>
 #include <optional>
 #include <string>
 
@@ -11,20 +12,29 @@ class QWidget;
 #include "core/platform/file_system.h"
 #include "core/platform/random_source.h"
 #include "core/roster/sorted_order.h"
+#include "gui/document/record_kinds.h"
 #include "gui/document/roster_list.h"
 #include "gui/platform/text_codec.h"
 
 namespace tarrowby {
 
-enum class RecordKind { Wrestler, Title };
-
 // The one federation document of a run and the only way a window changes
 // it. It owns whether the document changed since it was opened and the
-// file it came from. Every change sets Modified and is announced, so every
-// window can follow the document instead of re-reading it; the lists the
-// windows show are Qt item models this model keeps, row by row, as it
-// changes the document. Windows name records by their RecordId, which
+// file it came from. Windows name records by their RecordId, which
 // survives other records' removal.
+//
+// Every change sets Modified and is announced, each kind of news on one
+// channel only, so every window can follow the document instead of
+// re-reading it:
+// - the records' coming, going and order: the row signals of the lists
+//   (RosterList, Qt item models) this model keeps, row by row, as it changes
+//   the document; a row gives its record's identity and position. A list
+//   is reset when New or Open replaces the whole document.
+// - what the rows cannot say, which fields of a record changed: the
+//   model's recordChanged, with the record's kind, identity and a mask of
+//   its changed fields; and federationChanged for the federation's options.
+// - aboutToReplace, before New or Open replaces the whole document, for
+//   the windows that close then; modifiedChanged and pathChanged.
 class DocumentModel : public QObject {
     Q_OBJECT
   public:
@@ -60,21 +70,24 @@ class DocumentModel : public QObject {
     // with the same bytes, is no change; nor is a file that has gone.
     bool ChangedOnDisk() const;
 
-    // Appends a record; `id` receives its identity. Refused at the limit.
-    Status AddWrestler(WrestlerRecord record, RecordId* id = nullptr);
-    Status AddTitle(TitleRecord record, RecordId* id = nullptr);
-
+    // Wrestlers and titles alike (Record is WrestlerRecord or TitleRecord).
+    // Add appends a record; `id` receives its identity. Refused at the
+    // limit, changing nothing.
+    template <class Record>
+    Status Add(Record record, RecordId* id = nullptr);
     // An editor's Ok: writes into record `id` the fields the user changed
     // (`edited` against `opened`, what the editor was opened on) over what
     // the record holds now. Refused, changing nothing, once the record has
     // gone.
-    Status UpdateWrestler(RecordId id, const WrestlerRecord& opened, const WrestlerRecord& edited);
-    Status UpdateTitle(RecordId id, const TitleRecord& opened, const TitleRecord& edited);
-    // The same for the current federation; a document without one gets one.
-    Status UpdateFederation(const FederationRecord& opened, const FederationRecord& edited);
-
+    template <class Record>
+    Status Update(RecordId id, const Record& opened, const Record& edited);
     // Removes the record; one that has gone already is no change.
-    void Remove(RecordKind kind, RecordId id);
+    template <class Record>
+    void Remove(RecordId id);
+
+    // The same as Update for the current federation; a document without one
+    // gets one.
+    Status UpdateFederation(const FederationRecord& opened, const FederationRecord& edited);
 
     // Plays a match between two wrestlers (maybe the same one) and records
     // its result (see GenerateMatchReport).
@@ -82,15 +95,14 @@ class DocumentModel : public QObject {
                      RandomSource& random, const std::string& folder);
 
   signals:
-    // New or a successful Open is about to replace the whole document, and
-    // has replaced it: windows working on records close first.
+    // New or a successful Open is about to replace the whole document:
+    // windows working on records close first.
     void aboutToReplace();
-    void replaced();
 
-    void recordAdded(tarrowby::RecordKind kind, tarrowby::RecordId id);
-    void recordChanged(tarrowby::RecordKind kind, tarrowby::RecordId id);
-    // Announced once the record has gone.
-    void recordRemoved(tarrowby::RecordKind kind, tarrowby::RecordId id);
+    // Fields of record `id` changed (a bit of `fields` for each; see
+    // FieldMask), announced once its rows have followed.
+    void recordChanged(tarrowby::RecordKind kind, tarrowby::RecordId id,
+                       tarrowby::FieldMask fields);
     void federationChanged();
 
     void modifiedChanged(bool modified);
@@ -102,23 +114,22 @@ class DocumentModel : public QObject {
 
     // The parts of each kind of record the lists follow.
     struct Table {
-        SortedOrder sorted;
+        SortedOrder sorted{NameAt{}};  // given its names as the model is made
         RosterList* sortedList = nullptr;
         RosterList* tableList = nullptr;
     };
     Table& TableOf(RecordKind kind);
     const Table& TableOf(RecordKind kind) const;
+    // Begins and ends a reset of every list, around replacing the document.
+    void BeginReplace();
+    void EndReplace();
     void ResetSorted();
 
-    // Adds a record to the lists around `add`, which appends it to the
-    // document; `name` is its name.
-    template <class Add>
-    Status Added(RecordKind kind, std::string_view name, Add add);
     // A record at p changed (its name maybe), around `store`, which writes
     // it into the document.
     template <class Store>
-    void Changed(RecordKind kind, Position p, const std::string& oldName,
-                 const std::string& newName, Store store);
+    void Changed(RecordKind kind, Position p, std::string_view oldName, std::string_view newName,
+                 Store store);
 
     const TextCodec& codec_;
     FederationDocument doc_;
@@ -126,8 +137,7 @@ class DocumentModel : public QObject {
     std::string path_;
     // The file at Path as it was when read or written.
     std::optional<FileVersion> version_;
-    Table wrestlers_;
-    Table titles_;
+    std::array<Table, kRecordKinds> tables_;  // by RecordKind
 };
 
 // The rule for windows that work on the document's records: they close

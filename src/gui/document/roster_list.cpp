@@ -14,36 +14,36 @@ int RosterList::rowCount(const QModelIndex& parent) const {
     return static_cast<int>(model_.Sorted(kind_).Size());
 }
 
-size_t RosterList::PositionAt(int row) const {
+size_t RosterList::IndexAt(int row) const {
     const size_t at = static_cast<size_t>(row);
     return order_ == Order::Sorted ? model_.Sorted(kind_).Positions()[at] : at;
 }
 
-int RosterList::RowOf(size_t p) const {
-    return static_cast<int>(order_ == Order::Sorted ? model_.Sorted(kind_).PlaceOf(p) : p);
+int RosterList::RowOf(Position p) const {
+    const size_t at = IndexOfPosition(p);
+    return static_cast<int>(order_ == Order::Sorted ? model_.Sorted(kind_).PlaceOf(at) : at);
 }
 
 QVariant RosterList::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() < 0 || index.row() >= rowCount()) {
         return {};
     }
-    const size_t p = PositionAt(index.row());
-    const auto position = static_cast<Position>(p + 1);
+    const Position position = PositionOfIndex(IndexAt(index.row()));
     const FederationDocument& doc = model_.doc();
-    const bool wrestlers = kind_ == RecordKind::Wrestler;
-    switch (role) {
-        case Qt::DisplayRole:
-        case Qt::EditRole:
-            return model_.Codec().ToDisplay(wrestlers ? doc.Field(position, &WrestlerRecord::Name)
-                                                      : doc.Field(position, &TitleRecord::Title));
-        case RecordIdRole:
-            return QVariant::fromValue(static_cast<qulonglong>(wrestlers ? doc.WrestlerId(position)
-                                                                         : doc.TitleId(position)));
-        case PositionRole:
-            return position;
-        default:
-            return {};
-    }
+    return ForKind(kind_, [&](auto traits) -> QVariant {
+        using Record = typename decltype(traits)::Record;
+        switch (role) {
+            case Qt::DisplayRole:
+            case Qt::EditRole:
+                return model_.Codec().ToDisplay(doc.Field(position, traits.kName));
+            case RecordIdRole:
+                return QVariant::fromValue(static_cast<qulonglong>(doc.IdAt<Record>(position)));
+            case PositionRole:
+                return position;
+            default:
+                return {};
+        }
+    });
 }
 
 }  // namespace tarrowby

@@ -3,6 +3,8 @@
 #include <QAbstractListModel>
 #include <cstddef>
 
+#include "core/document/federation_document.h"
+
 namespace tarrowby {
 
 class DocumentModel;
@@ -29,15 +31,15 @@ class RosterList : public QAbstractListModel {
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-    // The row of the record at table position p (from 0).
-    int RowOf(size_t p) const;
+    // The row of the record at table position p.
+    int RowOf(Position p) const;
 
   private:
     // The document model begins and ends each change of the rows.
     friend class DocumentModel;
 
-    // The table position (from 0) of a row.
-    size_t PositionAt(int row) const;
+    // The index (from 0) in table order of a row's record.
+    size_t IndexAt(int row) const;
 
     const DocumentModel& model_;
     RecordKind kind_;

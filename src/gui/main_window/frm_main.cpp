@@ -72,24 +72,24 @@ frmMain::frmMain(DocumentModel& model, EditSession& session, Services& services,
 
     auto* central = new QWidget(this);
     auto* outer = new QVBoxLayout(central);
-    Frame1_ = new CaptionFrame(central);
-    Frame1_->setObjectName(QStringLiteral("Frame1"));
-    auto* inner = new QVBoxLayout(Frame1_);
-    lstFed_ = new QListWidget(Frame1_);
-    lstFed_->setObjectName(QStringLiteral("lstFed"));
-    lstFed_->addItems(kCommandEntries);
-    lstFed_->setCurrentRow(-1);
-    ListBoxKeys(lstFed_);
-    Command1_ = new QPushButton(QStringLiteral("Run Option"), Frame1_);
-    Command1_->setObjectName(QStringLiteral("Command1"));
-    inner->addWidget(lstFed_);
-    inner->addWidget(Command1_);
-    outer->addWidget(Frame1_);
+    commandFrame_ = new CaptionFrame(central);
+    commandFrame_->setObjectName(QStringLiteral("Frame1"));
+    auto* inner = new QVBoxLayout(commandFrame_);
+    commandList_ = new QListWidget(commandFrame_);
+    commandList_->setObjectName(QStringLiteral("lstFed"));
+    commandList_->addItems(kCommandEntries);
+    commandList_->setCurrentRow(-1);
+    ListBoxKeys(commandList_);
+    runOption_ = new QPushButton(QStringLiteral("Run Option"), commandFrame_);
+    runOption_->setObjectName(QStringLiteral("Command1"));
+    inner->addWidget(commandList_);
+    inner->addWidget(runOption_);
+    outer->addWidget(commandFrame_);
     setCentralWidget(central);
     BuildMenus();
 
-    connect(Command1_, &QPushButton::clicked, this, &frmMain::RunOption);
-    connect(lstFed_, &QListWidget::itemDoubleClicked, this, &frmMain::RunOption);
+    connect(runOption_, &QPushButton::clicked, this, &frmMain::RunOption);
+    connect(commandList_, &QListWidget::itemDoubleClicked, this, &frmMain::RunOption);
     // The caption and the title follow the document.
     connect(&model_, &DocumentModel::federationChanged, this, &frmMain::RefreshFromDocument);
     connect(&model_, &DocumentModel::pathChanged, this, &frmMain::RefreshFromDocument);
@@ -164,8 +164,8 @@ void frmMain::BuildMenus() {
 void frmMain::RefreshFromDocument() {
     const FederationDocument& doc = model_.doc();
     const QString caption = services_.codec.ToDisplay(doc.FederationCaption());
-    Frame1_->SetCaption(caption);
-    lstFed_->setAccessibleName(caption);  // the list is named by its frame
+    commandFrame_->SetCaption(caption);
+    commandList_->setAccessibleName(caption);  // the list is named by its frame
     if (model_.Path().empty()) {
         setWindowTitle(QStringLiteral("Tarrowby[*]"));
     } else {
@@ -176,7 +176,7 @@ void frmMain::RefreshFromDocument() {
 }
 
 void frmMain::RunOption() {
-    const QListWidgetItem* item = lstFed_->currentItem();
+    const QListWidgetItem* item = commandList_->currentItem();
     if (!item || !item->isSelected()) {
         return;
     }
@@ -198,7 +198,7 @@ void frmMain::ShowFedOptions() {
 
 void frmMain::ShowRoster(RecordKind kind) {
     ShowSingle(roster_, [this] {
-        return new frmEdit(model_, session_, services_, *editors_, this);
+        return new frmEdit(model_, services_, *editors_, this);
     })->OpenFor(kind);
 }
 

@@ -3,9 +3,9 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include "core/roster/edit_session.h"
 #include "gui/document/document_model.h"
 #include "gui/platform/services.h"
+#include "gui/roster/edit_session.h"
 
 class QListWidget;
 class QListWidgetItem;
@@ -68,9 +68,9 @@ class frmMain : public QMainWindow {
     Services& services_;
     DocumentCommands* commands_;
 
-    CaptionFrame* Frame1_;
-    QListWidget* lstFed_;
-    QPushButton* Command1_;
+    CaptionFrame* commandFrame_;
+    QListWidget* commandList_;
+    QPushButton* runOption_;
 
     RosterEditors* editors_;
     QPointer<frmAbout> about_;

@@ -29,8 +29,8 @@ frmOneOnOne::frmOneOnOne(DocumentModel& model, Services& services, QWidget* pare
     setWindowTitle(QStringLiteral("Book Card"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    cmbWres1_ = NewTypedComboBox("cmbWres1", this);
-    cmbWres2_ = NewTypedComboBox("cmbWres2", this);
+    firstWrestler_ = NewTypedComboBox("cmbWres1", this);
+    secondWrestler_ = NewTypedComboBox("cmbWres2", this);
     auto* vs = new QLabel(QStringLiteral("VS"), this);
     vs->setObjectName(QStringLiteral("lblVS"));
     QFont vsFont(QStringLiteral("Verdana"));
@@ -41,62 +41,62 @@ frmOneOnOne::frmOneOnOne(DocumentModel& model, Services& services, QWidget* pare
 
     auto* options = new QGroupBox(QStringLiteral("Match Options"), this);
     options->setObjectName(QStringLiteral("fraOptions"));
-    txtMoves_ = new QLineEdit(QStringLiteral("45"), options);
-    txtMoves_->setObjectName(QStringLiteral("txtMoves"));
-    cmbWinner_ = NewTypedComboBox("cmbWinner", options);
-    cmbEnding_ = NewTypedComboBox("cmbEnding", options);
-    Command1_ = new QPushButton(QStringLiteral("&Ok"), this);
-    Command1_->setObjectName(QStringLiteral("Command1"));
-    Command1_->setDefault(true);
-    Command2_ = new QPushButton(QStringLiteral("&Cancel"), this);
-    Command2_->setObjectName(QStringLiteral("Command2"));
+    moveCount_ = new QLineEdit(QStringLiteral("45"), options);
+    moveCount_->setObjectName(QStringLiteral("txtMoves"));
+    winner_ = NewTypedComboBox("cmbWinner", options);
+    ending_ = NewTypedComboBox("cmbEnding", options);
+    ok_ = new QPushButton(QStringLiteral("&Ok"), this);
+    ok_->setObjectName(QStringLiteral("Command1"));
+    ok_->setDefault(true);
+    cancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel_->setObjectName(QStringLiteral("Command2"));
 
     auto* card = new QGridLayout;
     auto* label1 = new QLabel(QStringLiteral("Wrestler 1"), this);
-    label1->setBuddy(cmbWres1_);
+    label1->setBuddy(firstWrestler_);
     auto* label2 = new QLabel(QStringLiteral("Wrestler 2"), this);
-    label2->setBuddy(cmbWres2_);
+    label2->setBuddy(secondWrestler_);
     card->addWidget(label1, 0, 0);
-    card->addWidget(cmbWres1_, 1, 0);
+    card->addWidget(firstWrestler_, 1, 0);
     card->addWidget(vs, 1, 1);
     card->addWidget(label2, 0, 2);
-    card->addWidget(cmbWres2_, 1, 2);
+    card->addWidget(secondWrestler_, 1, 2);
     auto* form = new QFormLayout(options);
-    form->addRow(QStringLiteral("# of Moves"), txtMoves_);
-    form->addRow(QStringLiteral("Winner"), cmbWinner_);
-    form->addRow(QStringLiteral("Match Ending"), cmbEnding_);
+    form->addRow(QStringLiteral("# of Moves"), moveCount_);
+    form->addRow(QStringLiteral("Winner"), winner_);
+    form->addRow(QStringLiteral("Match Ending"), ending_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(Command1_);
-    buttons->addWidget(Command2_);
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
     auto* layout = new QVBoxLayout(ScrollingBody(this));
     layout->addLayout(card);
     layout->addWidget(options);
     AddBelowBody(this, buttons);  // in view however the rest scrolls
 
     // Sorted lists, in the order a case-blind sort gives.
-    cmbWinner_->addItems(
+    winner_->addItems(
         {QStringLiteral("Random"), QStringLiteral("Wrestler 1"), QStringLiteral("Wrestler 2")});
-    cmbWinner_->setCurrentIndex(0);
+    winner_->setCurrentIndex(0);
     // Both wrestler boxes are views of the roster in table order: they
     // follow it while the card is open, a wrestler picked staying picked
     // under his name as it is now.
-    for (QComboBox* box : {cmbWres1_, cmbWres2_}) {
+    for (QComboBox* box : {firstWrestler_, secondWrestler_}) {
         box->setModel(model_.TableList(RecordKind::Wrestler));
         KeepTextAsRowsGo(box);
     }
-    cmbWres1_->setCurrentIndex(0);
-    cmbWres2_->setCurrentIndex(1);
-    cmbEnding_->addItems(
+    firstWrestler_->setCurrentIndex(0);
+    secondWrestler_->setCurrentIndex(1);
+    ending_->addItems(
         {QStringLiteral("Double DQ"), QStringLiteral("DQ"), QStringLiteral("Finisher In Ring")});
-    cmbEnding_->setCurrentText(QStringLiteral("Finisher In Ring"));
+    ending_->setCurrentText(QStringLiteral("Finisher In Ring"));
 
-    connect(Command1_, &QPushButton::clicked, this, &frmOneOnOne::Ok);
-    connect(Command2_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ok_, &QPushButton::clicked, this, &frmOneOnOne::Ok);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     CloseWhenReplaced(this, model_);
 
     FinishWindow(this);
-    TakeDigitsOfAnyScript(txtMoves_);
+    TakeDigitsOfAnyScript(moveCount_);
 }
 
 std::optional<RecordId> frmOneOnOne::Wrestler(QComboBox* box, const QString& label) {
@@ -115,22 +115,22 @@ std::optional<RecordId> frmOneOnOne::Wrestler(QComboBox* box, const QString& lab
 }
 
 void frmOneOnOne::Ok() {
-    std::optional<RecordId> p = Wrestler(cmbWres1_, QStringLiteral("Wrestler 1"));
+    std::optional<RecordId> p = Wrestler(firstWrestler_, QStringLiteral("Wrestler 1"));
     if (!p) {
         return;
     }
-    std::optional<RecordId> q = Wrestler(cmbWres2_, QStringLiteral("Wrestler 2"));
+    std::optional<RecordId> q = Wrestler(secondWrestler_, QStringLiteral("Wrestler 2"));
     if (!q) {
         return;
     }
-    std::optional<WinnerChoice> choice = ParseWinnerChoice(cmbWinner_->currentText().toStdString());
+    std::optional<WinnerChoice> choice = ParseWinnerChoice(winner_->currentText().toStdString());
     if (!choice) {
         TellProblem(services_.messages, this,
                     QStringLiteral("The winner must be Random, Wrestler 1 or Wrestler 2."));
         return;
     }
     bool number = false;
-    const int moves = txtMoves_->text().trimmed().toInt(&number);
+    const int moves = moveCount_->text().trimmed().toInt(&number);
     if (!number || moves < 1 || moves > kMaxCount) {
         TellProblem(services_.messages, this,
                     QStringLiteral("The number of moves must be a whole number from 1 to %1.")

@@ -29,13 +29,13 @@ class frmOneOnOne : public QDialog {
     DocumentModel& model_;
     Services& services_;
 
-    QComboBox* cmbWres1_;
-    QComboBox* cmbWres2_;
-    QLineEdit* txtMoves_;
-    QComboBox* cmbWinner_;
-    QComboBox* cmbEnding_;
-    QPushButton* Command1_;
-    QPushButton* Command2_;
+    QComboBox* firstWrestler_;
+    QComboBox* secondWrestler_;
+    QLineEdit* moveCount_;
+    QComboBox* winner_;
+    QComboBox* ending_;
+    QPushButton* ok_;
+    QPushButton* cancel_;
 };
 
 }  // namespace tarrowby

@@ -35,31 +35,31 @@ frmMoves::frmMoves(Services& services, QWidget* parent)
     setWindowTitle(QStringLiteral("Move List Editor"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    lblStyle_ = Named(new QLabel(QStringLiteral("Move Style"), this), "lblStyle");
-    Text1_ = Named(new QLineEdit(this), "Text1");
+    styleLabel_ = Named(new QLabel(QStringLiteral("Move Style"), this), "lblStyle");
+    style_ = Named(new QLineEdit(this), "Text1");
     auto* movesFrame = Named(new QGroupBox(QStringLiteral("Moves List"), this), "fraMoves");
-    List1_ = Named(new QListWidget(movesFrame), "List1");
+    moves_ = Named(new QListWidget(movesFrame), "List1");
     auto* textFrame = Named(new QGroupBox(QStringLiteral("Move Text"), this), "fraMoveText");
-    txtMove_ = Named(new QLineEdit(textFrame), "txtMove");
-    cmdAdd_ = Named(new QPushButton(QStringLiteral("&Add"), this), "cmdAdd");
-    cmdRemove_ = Named(new QPushButton(QStringLiteral("&Remove"), this), "cmdRemove");
-    cmdSave_ = Named(new QPushButton(QStringLiteral("&Save"), this), "cmdSave");
-    cmdCancel_ = Named(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
+    moveText_ = Named(new QLineEdit(textFrame), "txtMove");
+    add_ = Named(new QPushButton(QStringLiteral("&Add"), this), "cmdAdd");
+    remove_ = Named(new QPushButton(QStringLiteral("&Remove"), this), "cmdRemove");
+    save_ = Named(new QPushButton(QStringLiteral("&Save"), this), "cmdSave");
+    cancel_ = Named(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
 
-    ListBoxKeys(List1_);
+    ListBoxKeys(moves_);
     // Each control is named by its label, or by its frame where that is
     // its only label.
-    lblStyle_->setBuddy(Text1_);
-    List1_->setAccessibleName(movesFrame->title());
-    txtMove_->setAccessibleName(textFrame->title());
-    KeepLineBreaks(txtMove_);  // pasted lines become one move each
-    (new QVBoxLayout(movesFrame))->addWidget(List1_);
-    (new QVBoxLayout(textFrame))->addWidget(txtMove_);
+    styleLabel_->setBuddy(style_);
+    moves_->setAccessibleName(movesFrame->title());
+    moveText_->setAccessibleName(textFrame->title());
+    KeepLineBreaks(moveText_);  // pasted lines become one move each
+    (new QVBoxLayout(movesFrame))->addWidget(moves_);
+    (new QVBoxLayout(textFrame))->addWidget(moveText_);
     auto* style = new QHBoxLayout;
-    style->addWidget(lblStyle_);
-    style->addWidget(Text1_);
+    style->addWidget(styleLabel_);
+    style->addWidget(style_);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {cmdAdd_, cmdRemove_, cmdSave_, cmdCancel_}) {
+    for (QPushButton* button : {add_, remove_, save_, cancel_}) {
         buttons->addWidget(button);
     }
     auto* layout = new QVBoxLayout(ScrollingBody(this));
@@ -68,10 +68,10 @@ frmMoves::frmMoves(Services& services, QWidget* parent)
     layout->addWidget(textFrame);
     AddBelowBody(this, buttons);  // in view however the rest scrolls
 
-    connect(cmdAdd_, &QPushButton::clicked, this, &frmMoves::Add);
-    connect(cmdRemove_, &QPushButton::clicked, this, &frmMoves::Remove);
-    connect(cmdSave_, &QPushButton::clicked, this, &frmMoves::Save);
-    connect(cmdCancel_, &QPushButton::clicked, this, &QWidget::close);
+    connect(add_, &QPushButton::clicked, this, &frmMoves::Add);
+    connect(remove_, &QPushButton::clicked, this, &frmMoves::Remove);
+    connect(save_, &QPushButton::clicked, this, &frmMoves::Save);
+    connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
 
     resize(DesktopPixels(460), DesktopPixels(420));
     FinishWindow(this);
@@ -120,24 +120,24 @@ void frmMoves::Load() {
         return;
     }
     version_ = version;
-    Text1_->setText(services_.codec.ToDisplay(list.style));
+    style_->setText(services_.codec.ToDisplay(list.style));
     for (const std::string& move : list.moves) {
-        List1_->addItem(services_.codec.ToDisplay(move));
+        moves_->addItem(services_.codec.ToDisplay(move));
     }
     loaded_ = Shown();
 }
 
 QStringList frmMoves::Shown() const {
-    QStringList shown = {Text1_->text()};
-    for (int i = 0; i < List1_->count(); ++i) {
-        shown << List1_->item(i)->text();
+    QStringList shown = {style_->text()};
+    for (int i = 0; i < moves_->count(); ++i) {
+        shown << moves_->item(i)->text();
     }
     return shown;
 }
 
 bool frmMoves::HasUnstoredChanges() const {
     // A move typed but not yet added is work too.
-    return Shown() != loaded_ || !txtMove_->text().trimmed().isEmpty();
+    return Shown() != loaded_ || !moveText_->text().trimmed().isEmpty();
 }
 
 QString frmMoves::UnstoredWhere() const {
@@ -146,7 +146,7 @@ QString frmMoves::UnstoredWhere() const {
 
 bool frmMoves::StoreChanges() {
     // The typed move goes into the list first, as Add would put it there.
-    if (!txtMove_->text().trimmed().isEmpty() && !Add()) {
+    if (!moveText_->text().trimmed().isEmpty() && !Add()) {
         return false;
     }
     return Save();
@@ -166,7 +166,7 @@ std::optional<std::string> frmMoves::Stored(const QString& text, const QString& 
 }
 
 bool frmMoves::Add() {
-    std::optional<std::string> text = Stored(txtMove_->text(), QStringLiteral("move"));
+    std::optional<std::string> text = Stored(moveText_->text(), QStringLiteral("move"));
     if (!text) {
         return false;
     }
@@ -178,30 +178,30 @@ bool frmMoves::Add() {
     if (moves.isEmpty()) {
         return true;  // nothing that shows: nothing to add
     }
-    List1_->addItems(moves);
-    txtMove_->clear();
+    moves_->addItems(moves);
+    moveText_->clear();
     return true;
 }
 
 void frmMoves::Remove() {
-    QListWidgetItem* item = List1_->currentItem();
+    QListWidgetItem* item = moves_->currentItem();
     if (item && item->isSelected()) {
-        delete List1_->takeItem(List1_->row(item));
+        delete moves_->takeItem(moves_->row(item));
         // Nothing is picked for the user: a second Remove removes nothing.
-        List1_->setCurrentRow(-1);
-        List1_->clearSelection();
+        moves_->setCurrentRow(-1);
+        moves_->clearSelection();
     }
 }
 
 bool frmMoves::Save() {
     MoveList list;
-    std::optional<std::string> style = Stored(Text1_->text(), QStringLiteral("style"));
+    std::optional<std::string> style = Stored(style_->text(), QStringLiteral("style"));
     if (!style) {
         return false;
     }
     list.style = *style;
-    for (int i = 0; i < List1_->count(); ++i) {
-        std::optional<std::string> move = Stored(List1_->item(i)->text(), QStringLiteral("move"));
+    for (int i = 0; i < moves_->count(); ++i) {
+        std::optional<std::string> move = Stored(moves_->item(i)->text(), QStringLiteral("move"));
         if (!move) {
             return false;
         }

@@ -63,14 +63,14 @@ class frmMoves : public QWidget, public UnstoredChanges {
     std::optional<FileVersion> version_;
     QStringList loaded_{QString()};  // what Shown() gave as the file was read
 
-    QLabel* lblStyle_;
-    QLineEdit* Text1_;
-    QListWidget* List1_;
-    QLineEdit* txtMove_;
-    QPushButton* cmdAdd_;
-    QPushButton* cmdRemove_;
-    QPushButton* cmdSave_;
-    QPushButton* cmdCancel_;
+    QLabel* styleLabel_;
+    QLineEdit* style_;
+    QListWidget* moves_;
+    QLineEdit* moveText_;
+    QPushButton* add_;
+    QPushButton* remove_;
+    QPushButton* save_;
+    QPushButton* cancel_;
 };
 
 }  // namespace tarrowby

@@ -27,52 +27,50 @@ QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
 
 }  // namespace
 
-frmEdit::frmEdit(DocumentModel& model, EditSession& session, Services& services,
-                 RosterEditors& editors, QWidget* parent)
+frmEdit::frmEdit(DocumentModel& model, Services& services, RosterEditors& editors, QWidget* parent)
     : QDialog(parent, EditorFlags()),
       model_(model),
-      session_(session),
       services_(services),
       editors_(editors),
       shown_(this) {
     setObjectName(QStringLiteral("frmEdit"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    Frame1_ = new QGroupBox(this);
-    Frame1_->setObjectName(QStringLiteral("Frame1"));
-    List1_ = new LongListView(Frame1_);
-    List1_->setObjectName(QStringLiteral("List1"));
-    List1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    List1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    List1_->setModel(&shown_);
-    ListLook(List1_);
-    ListBoxKeys(List1_);
-    cmdAdd_ = Button(QStringLiteral("&Add"), "cmdAdd", this);
-    cmdEdit_ = Button(QStringLiteral("&Edit"), "cmdEdit", this);
-    cmdRemove_ = Button(QStringLiteral("&Remove"), "cmdRemove", this);
-    cmdImport_ = Button(QStringLiteral("&Import"), "cmdImport", this);
-    cmdOk_ = OkButton("cmdOk", this);
+    frame_ = new QGroupBox(this);
+    frame_->setObjectName(QStringLiteral("Frame1"));
+    names_ = new LongListView(frame_);
+    names_->setObjectName(QStringLiteral("List1"));
+    names_->setSelectionMode(QAbstractItemView::SingleSelection);
+    names_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    names_->setModel(&shown_);
+    ListLook(names_);
+    ListBoxKeys(names_);
+    add_ = Button(QStringLiteral("&Add"), "cmdAdd", this);
+    edit_ = Button(QStringLiteral("&Edit"), "cmdEdit", this);
+    remove_ = Button(QStringLiteral("&Remove"), "cmdRemove", this);
+    import_ = Button(QStringLiteral("&Import"), "cmdImport", this);
+    ok_ = OkButton("cmdOk", this);
 
-    (new QVBoxLayout(Frame1_))->addWidget(List1_);
+    (new QVBoxLayout(frame_))->addWidget(names_);
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {cmdAdd_, cmdEdit_, cmdRemove_, cmdImport_}) {
+    for (QPushButton* button : {add_, edit_, remove_, import_}) {
         buttons->addWidget(button);
     }
     buttons->addStretch();
-    buttons->addWidget(cmdOk_);
+    buttons->addWidget(ok_);
     auto* layout = new QHBoxLayout(ScrollingBody(this));
-    layout->addWidget(Frame1_, 1);
+    layout->addWidget(frame_, 1);
     layout->addLayout(buttons);
-    const QList<QWidget*> order = {List1_, cmdAdd_, cmdEdit_, cmdRemove_, cmdImport_, cmdOk_};
+    const QList<QWidget*> order = {names_, add_, edit_, remove_, import_, ok_};
     for (qsizetype i = 0; i + 1 < order.size(); ++i) {
         setTabOrder(order[i], order[i + 1]);
     }
 
-    connect(cmdAdd_, &QPushButton::clicked, this, &frmEdit::Add);
-    connect(cmdEdit_, &QPushButton::clicked, this, &frmEdit::Edit);
-    connect(List1_, &QListView::doubleClicked, this, &frmEdit::Edit);
-    connect(cmdRemove_, &QPushButton::clicked, this, &frmEdit::Remove);
-    connect(cmdOk_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(add_, &QPushButton::clicked, this, &frmEdit::Add);
+    connect(edit_, &QPushButton::clicked, this, &frmEdit::Edit);
+    connect(names_, &QListView::doubleClicked, this, &frmEdit::Edit);
+    connect(remove_, &QPushButton::clicked, this, &frmEdit::Remove);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(&editors_, &RosterEditors::editorClosed, this, &frmEdit::EditorClosed);
     CloseWhenReplaced(this, model_);
 
@@ -82,12 +80,13 @@ frmEdit::frmEdit(DocumentModel& model, EditSession& session, Services& services,
 
 void frmEdit::OpenFor(RecordKind kind) {
     kind_ = kind;
-    const bool wrestlers = kind == RecordKind::Wrestler;
-    session_.RosterKind = wrestlers ? "Wrestlers" : "Titles";
-    setWindowTitle(wrestlers ? QStringLiteral("Wrestler Editor") : QStringLiteral("Title Editor"));
-    Frame1_->setTitle(wrestlers ? QStringLiteral("Roster") : QStringLiteral("Titles"));
-    List1_->setAccessibleName(Frame1_->title());
-    cmdImport_->setVisible(wrestlers);
+    editors_.ListShown(kind);
+    ForKind(kind, [this](auto traits) {
+        setWindowTitle(QString::fromLatin1(traits.kListCaption));
+        frame_->setTitle(QString::fromLatin1(traits.kListFrame));
+        import_->setVisible(traits.kImports);
+    });
+    names_->setAccessibleName(frame_->title());
     // The record an open editor works on stays out of the list until the
     // editor closes.
     std::optional<RecordId> editing;
@@ -98,12 +97,12 @@ void frmEdit::OpenFor(RecordKind kind) {
     shown_.setSourceModel(model_.SortedList(kind));
     shown_.SetLeftOut(editing);
     SelectNothing();
-    List1_->setFocus();
+    names_->setFocus();
 }
 
 void frmEdit::SelectNothing() {
-    List1_->setCurrentIndex({});
-    List1_->clearSelection();
+    names_->setCurrentIndex({});
+    names_->clearSelection();
 }
 
 bool frmEdit::EditorInTheWay() {
@@ -119,35 +118,35 @@ void frmEdit::Add() {
         return;
     }
     // A full federation is told at once, before anything is typed in vain.
-    const bool wrestlers = kind_ == RecordKind::Wrestler;
-    if (const Status room =
-            wrestlers ? model_.doc().RoomForWrestler() : model_.doc().RoomForTitle();
-        !room.ok()) {
-        TellProblem(
-            services_.messages, this,
-            NotStored(wrestlers ? QStringLiteral("wrestler") : QStringLiteral("title"), room));
-        return;
+    const bool fits = ForKind(kind_, [this](auto traits) {
+        using Record = typename decltype(traits)::Record;
+        if (const Status room = model_.doc().RoomFor<Record>(); !room.ok()) {
+            TellProblem(services_.messages, this,
+                        NotStored(QString::fromLatin1(traits.kNoun), room));
+            return false;
+        }
+        return true;
+    });
+    if (fits) {
+        editors_.Open(kind_, std::nullopt);
     }
-    session_.RosterKind = wrestlers ? "Wrestlers" : "Titles";
-    session_.EditMode = "new";
-    editors_.OpenFromSession();
 }
 
 std::optional<RecordId> frmEdit::FirstWithSelectedName() const {
-    const QModelIndex current = List1_->currentIndex();
-    if (!current.isValid() || !List1_->selectionModel()->isSelected(current)) {
+    const QModelIndex current = names_->currentIndex();
+    if (!current.isValid() || !names_->selectionModel()->isSelected(current)) {
         return std::nullopt;
     }
     const FederationDocument& doc = model_.doc();
     const auto at = static_cast<Position>(current.data(PositionRole).toInt());
-    const bool wrestlers = kind_ == RecordKind::Wrestler;
-    const std::optional<Position> first =
-        wrestlers ? doc.FindWrestlerByName(doc.Field(at, &WrestlerRecord::Name))
-                  : doc.FindTitleByName(doc.Field(at, &TitleRecord::Title));
-    if (!first) {
-        return std::nullopt;
-    }
-    return wrestlers ? doc.WrestlerId(*first) : doc.TitleId(*first);
+    return ForKind(kind_, [&](auto traits) -> std::optional<RecordId> {
+        using Record = typename decltype(traits)::Record;
+        const std::optional<Position> first = doc.FindByName<Record>(doc.Field(at, traits.kName));
+        if (!first) {
+            return std::nullopt;
+        }
+        return doc.IdAt<Record>(*first);
+    });
 }
 
 void frmEdit::Edit() {
@@ -158,15 +157,11 @@ void frmEdit::Edit() {
     if (!id) {
         return;
     }
-    const bool wrestlers = kind_ == RecordKind::Wrestler;
-    session_.RosterKind = wrestlers ? "Wrestlers" : "Titles";
-    session_.EditMode = "edit";
-    (wrestlers ? session_.WrestlerEditIndex : session_.TitleEditIndex) = *id;
     // Its entry leaves the list while it is edited; the editor's closing
     // puts it back. Nothing is picked in its place.
     shown_.SetLeftOut(id);
     SelectNothing();
-    editors_.OpenFromSession();
+    editors_.Open(kind_, id);
 }
 
 void frmEdit::Remove() {
@@ -177,21 +172,21 @@ void frmEdit::Remove() {
     if (!id) {
         return;
     }
-    const bool wrestlers = kind_ == RecordKind::Wrestler;
-    const std::optional<Position> at = model_.PositionOf(kind_, *id);
-    const QString name =
-        services_.codec.ToDisplay(wrestlers ? model_.doc().Field(*at, &WrestlerRecord::Name)
-                                            : model_.doc().Field(*at, &TitleRecord::Title));
-    const MessageAnswer answer = services_.messages.Show(
-        this, QStringLiteral("Delete %1?").arg(ExcerptOf(name)),
-        wrestlers ? QStringLiteral("Delete Wrestler") : QStringLiteral("Delete Title"),
-        MessageButtons::YesNo, MessageIcon::Exclamation);
-    if (answer != MessageAnswer::Yes) {
-        return;
-    }
-    model_.Remove(kind_, *id);
-    // As if the list were rebuilt: nothing selected, whichever entry went.
-    SelectNothing();
+    ForKind(kind_, [&](auto traits) {
+        using Record = typename decltype(traits)::Record;
+        const std::optional<Position> at = model_.doc().Find<Record>(*id);
+        const QString name = services_.codec.ToDisplay(model_.doc().Field(*at, traits.kName));
+        const MessageAnswer answer =
+            services_.messages.Show(this, QStringLiteral("Delete %1?").arg(ExcerptOf(name)),
+                                    QString::fromLatin1(traits.kRemoveCaption),
+                                    MessageButtons::YesNo, MessageIcon::Exclamation);
+        if (answer != MessageAnswer::Yes) {
+            return;
+        }
+        model_.Remove<Record>(*id);
+        // As if the list were rebuilt: nothing selected, whichever entry went.
+        SelectNothing();
+    });
 }
 
 void frmEdit::EditorClosed(RecordKind kind, std::optional<RecordId> record) {
@@ -204,11 +199,10 @@ void frmEdit::EditorClosed(RecordKind kind, std::optional<RecordId> record) {
         return;  // no record, or it has gone
     }
     // The entry back, selected.
-    const RosterList* names = model_.SortedList(kind);
-    const QModelIndex shown =
-        shown_.mapFromSource(names->index(names->RowOf(static_cast<size_t>(*at - 1))));
-    List1_->setCurrentIndex(shown);
-    List1_->scrollTo(shown);
+    const RosterList* sorted = model_.SortedList(kind);
+    const QModelIndex shown = shown_.mapFromSource(sorted->index(sorted->RowOf(*at)));
+    names_->setCurrentIndex(shown);
+    names_->scrollTo(shown);
 }
 
 }  // namespace tarrowby

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "core/roster/edit_session.h"
 #include "gui/document/document_model.h"
 #include "gui/platform/services.h"
 #include "gui/roster/leaving_one_out.h"
@@ -26,7 +25,7 @@ class RosterEditors;
 class frmEdit : public QDialog {
     Q_OBJECT
   public:
-    frmEdit(DocumentModel& model, EditSession& session, Services& services, RosterEditors& editors,
+    frmEdit(DocumentModel& model, Services& services, RosterEditors& editors,
             QWidget* parent = nullptr);
 
     // Shows the list for wrestlers or titles.
@@ -49,19 +48,18 @@ class frmEdit : public QDialog {
     void EditorClosed(RecordKind kind, std::optional<RecordId> record);
 
     DocumentModel& model_;
-    EditSession& session_;
     Services& services_;
     RosterEditors& editors_;
     RecordKind kind_ = RecordKind::Wrestler;
     LeavingOneOut shown_;  // the sorted names but for the record an editor has
 
-    QGroupBox* Frame1_;
-    QListView* List1_;
-    QPushButton* cmdAdd_;
-    QPushButton* cmdEdit_;
-    QPushButton* cmdRemove_;
-    QPushButton* cmdImport_;
-    QPushButton* cmdOk_;
+    QGroupBox* frame_;  // captioned with the kind, around the names
+    QListView* names_;
+    QPushButton* add_;
+    QPushButton* edit_;
+    QPushButton* remove_;
+    QPushButton* import_;  // wrestlers only
+    QPushButton* ok_;
 };
 
 }  // namespace tarrowby

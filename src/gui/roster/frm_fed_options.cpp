@@ -46,12 +46,12 @@ frmFedOptions::frmFedOptions(DocumentModel& model, Services& services, QWidget* 
             SelectAllOnFocus(edit);
         }
     }
-    Command1_ = OkButton("Command1", this);
-    Command2_ = CancelButton("Command2", this);
+    ok_ = OkButton("Command1", this);
+    cancel_ = CancelButton("Command2", this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(Command1_);
-    buttons->addWidget(Command2_);
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
     auto* layout = new QVBoxLayout(ScrollingBody(this));
     layout->addWidget(federation);
     layout->addLayout(checks);
@@ -86,11 +86,11 @@ frmFedOptions::frmFedOptions(DocumentModel& model, Services& services, QWidget* 
           &FederationRecord::TXTColor}) {
         order << form_.Of(member);
     }
-    order << Command1_ << Command2_;
+    order << ok_ << cancel_;
     for (qsizetype i = 0; i + 1 < order.size(); ++i) {
         setTabOrder(order[i], order[i + 1]);
     }
-    Finish(Command1_, Command2_);
+    Finish(ok_, cancel_);
     resize(DesktopPixels(340), sizeHint().height());
     FinishWindow(this);
     form_.Of(&FederationRecord::Name)->setFocus();

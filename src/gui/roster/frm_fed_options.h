@@ -24,8 +24,8 @@ class frmFedOptions : public RecordEditor {
     // what the user leaves untouched.
     FederationRecord opened_{"", "", "", "", "0", "0", "0", "0", "", ""};
     FieldForm<FederationRecord> form_;
-    QPushButton* Command1_;
-    QPushButton* Command2_;
+    QPushButton* ok_;
+    QPushButton* cancel_;
 };
 
 }  // namespace tarrowby

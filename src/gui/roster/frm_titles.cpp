@@ -31,8 +31,8 @@ frmTitles::frmTitles(DocumentModel& model, Services& services, std::optional<Rec
     auto* kind = new QButtonGroup(this);
     kind->addButton(singles);
     kind->addButton(team);
-    Command1_ = OkButton("Command1", this);
-    cmdCancel_ = CancelButton("cmdCancel", this);
+    ok_ = OkButton("Command1", this);
+    cancel_ = CancelButton("cmdCancel", this);
 
     auto* inFrame = new QVBoxLayout(frame);
     inFrame->addWidget(name);
@@ -42,21 +42,17 @@ frmTitles::frmTitles(DocumentModel& model, Services& services, std::optional<Rec
     inFrame->addLayout(options);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(Command1_);
-    buttons->addWidget(cmdCancel_);
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
     auto* layout = new QVBoxLayout(ScrollingBody(this));
     layout->addWidget(frame);
     AddBelowBody(this, buttons);  // in view however the rest scrolls
     SelectAllOnFocus(name);
 
-    if (record_) {
-        if (std::optional<Position> at = model_.doc().FindTitle(*record_)) {
-            opened_ = model_.doc().Title(*at);
-        }
-    }
+    ReadOpened(opened_);
     form_.Put(opened_, services_.codec);
 
-    Finish(Command1_, cmdCancel_);
+    Finish(ok_, cancel_);
     resize(DesktopPixels(300), sizeHint().height());
     FinishWindow(this);
     name->setFocus();
@@ -67,15 +63,7 @@ std::optional<Status> frmTitles::Store() {
     if (!edited) {
         return std::nullopt;
     }
-    if (record_) {
-        return model_.UpdateTitle(*record_, opened_, *edited);
-    }
-    RecordId added{};
-    Status status = model_.AddTitle(*edited, &added);
-    if (status.ok()) {
-        record_ = added;
-    }
-    return status;
+    return StoreEdited(opened_, *edited);
 }
 
 }  // namespace tarrowby

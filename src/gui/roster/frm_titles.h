@@ -25,8 +25,8 @@ class frmTitles : public RecordEditor {
     // A new title starts with no name and neither kind chosen.
     TitleRecord opened_{"", "False", "False"};
     FieldForm<TitleRecord> form_;
-    QPushButton* Command1_;
-    QPushButton* cmdCancel_;
+    QPushButton* ok_;
+    QPushButton* cancel_;
 };
 
 }  // namespace tarrowby

@@ -39,23 +39,19 @@ frmWrestler::frmWrestler(DocumentModel& model, Services& services, std::optional
     setWindowTitle(QStringLiteral("Wrestler"));
     Build();
 
-    if (record_) {
-        if (std::optional<Position> at = model_.doc().FindWrestler(*record_)) {
-            opened_ = model_.doc().Wrestler(*at);
-        }
-    }
+    ReadOpened(opened_);
     form_.Put(opened_, services_.codec);
     ShowScales();  // also where a bar's position did not change
 
-    connect(cmdBrowse_, &QPushButton::clicked, this, &frmWrestler::Browse);
-    Finish(cmdOK_, cmdCancel_);
+    connect(browse_, &QPushButton::clicked, this, &frmWrestler::Browse);
+    Finish(ok_, cancel_);
     resize(DesktopPixels(580), sizeHint().height());
     FinishWindow(this);
     TakeDigitsOfAnyScript(form_.Of<QLineEdit>(&WrestlerRecord::Wins));
     TakeDigitsOfAnyScript(form_.Of<QLineEdit>(&WrestlerRecord::Losses));
-    QFont browseFont = cmdBrowse_->font();
+    QFont browseFont = browse_->font();
     browseFont.setPointSizeF(DesktopPoints(8.25));
-    cmdBrowse_->setFont(browseFont);
+    browse_->setFont(browseFont);
     form_.Of(&WrestlerRecord::Name)->setFocus();
 }
 
@@ -63,16 +59,16 @@ void frmWrestler::Build() {
     auto* personal =
         Named(new QGroupBox(QStringLiteral("Personal Information"), this), "fraPersonal");
     auto* stats = Named(new QGroupBox(QStringLiteral("Stats"), this), "fraStats");
-    cmdBrowse_ = Named(new QPushButton(QStringLiteral("Browse"), personal), "cmdBrowse");
+    browse_ = Named(new QPushButton(QStringLiteral("Browse"), personal), "cmdBrowse");
     // The old form's hidden label; the path itself is kept as a value.
-    Label14_ = Named(new QLabel(personal), "Label14");
-    Label14_->hide();
-    Frame3_ = Named(new QGroupBox(stats), "Frame3");
-    Frame4_ = Named(new QGroupBox(stats), "Frame4");
-    cmdHTML_ = Named(new QPushButton(QStringLiteral("HTML"), this), "cmdHTML");
-    cmdEXPORT_ = Named(new QPushButton(QStringLiteral("Export"), this), "cmdEXPORT");
-    cmdOK_ = OkButton("cmdOK", this);
-    cmdCancel_ = CancelButton("cmdCancel", this);
+    hiddenPathLabel_ = Named(new QLabel(personal), "Label14");
+    hiddenPathLabel_->hide();
+    strengthFrame_ = Named(new QGroupBox(stats), "Frame3");
+    charismaFrame_ = Named(new QGroupBox(stats), "Frame4");
+    html_ = Named(new QPushButton(QStringLiteral("HTML"), this), "cmdHTML");
+    export_ = Named(new QPushButton(QStringLiteral("Export"), this), "cmdEXPORT");
+    ok_ = OkButton("cmdOK", this);
+    cancel_ = CancelButton("cmdCancel", this);
 
     auto* align = form_.Of<QComboBox>(&WrestlerRecord::Align);
     align->addItems({QStringLiteral("Face"), QStringLiteral("Heel"), QStringLiteral("Neutral")});
@@ -125,7 +121,8 @@ void frmWrestler::Build() {
         inPersonal = inPersonal && field->member != &WrestlerRecord::Type;
         const int row = grid->rowCount();
         if (field->kind == FieldControl::Scale) {
-            QGroupBox* scaleFrame = field->member == &WrestlerRecord::Strength ? Frame3_ : Frame4_;
+            QGroupBox* scaleFrame =
+                field->member == &WrestlerRecord::Strength ? strengthFrame_ : charismaFrame_;
             // The bar's frame labels it to a screen reader: named by the
             // bar's own label, not (as Qt names a frame in a frame) "Stats".
             scaleFrame->setAccessibleName(QString::fromLatin1(field->label));
@@ -146,13 +143,13 @@ void frmWrestler::Build() {
             auto* moveLayout = new QHBoxLayout(moveRow);
             moveLayout->setContentsMargins(0, 0, 0, 0);
             control->setParent(moveRow);
-            cmdBrowse_->setParent(moveRow);
-            Label14_->setParent(moveRow);
+            browse_->setParent(moveRow);
+            hiddenPathLabel_->setParent(moveRow);
             moveLayout->addWidget(control, 1);
-            moveLayout->addWidget(cmdBrowse_);
-            moveLayout->addWidget(Label14_);
+            moveLayout->addWidget(browse_);
+            moveLayout->addWidget(hiddenPathLabel_);
             grid->addWidget(moveRow, row, 1);
-            order << cmdBrowse_;  // the move list box itself takes no focus
+            order << browse_;  // the move list box itself takes no focus
         } else {
             grid->addWidget(control, row, 1);
             order << control;
@@ -163,12 +160,12 @@ void frmWrestler::Build() {
     frames->addWidget(personal, 3);
     frames->addWidget(stats, 2);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {cmdHTML_, cmdEXPORT_}) {
+    for (QPushButton* button : {html_, export_}) {
         buttons->addWidget(button);
     }
     buttons->addStretch();
-    buttons->addWidget(cmdOK_);
-    buttons->addWidget(cmdCancel_);
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
     auto* layout = new QVBoxLayout(ScrollingBody(this));
     layout->addLayout(frames);
     AddBelowBody(this, buttons);  // in view however the rest scrolls
@@ -180,15 +177,15 @@ void frmWrestler::Build() {
     }
     KeepCaretOnFocus(form_.Of<QLineEdit>(&WrestlerRecord::Finisher));
     // Tab goes through the controls in the order of the form.
-    order << cmdHTML_ << cmdEXPORT_ << cmdOK_ << cmdCancel_;
+    order << html_ << export_ << ok_ << cancel_;
     for (qsizetype i = 0; i + 1 < order.size(); ++i) {
         setTabOrder(order[i], order[i + 1]);
     }
 }
 
 void frmWrestler::ShowScales() {
-    for (auto [frame, member] : {std::pair{Frame3_, &WrestlerRecord::Strength},
-                                 std::pair{Frame4_, &WrestlerRecord::Charisma}}) {
+    for (auto [frame, member] : {std::pair{strengthFrame_, &WrestlerRecord::Strength},
+                                 std::pair{charismaFrame_, &WrestlerRecord::Charisma}}) {
         frame->setTitle(QStringLiteral("%1 (%2)")
                             .arg(QString::fromLatin1(form_.Field(member).label))
                             .arg(form_.Of<QScrollBar>(member)->value()));
@@ -211,15 +208,7 @@ std::optional<Status> frmWrestler::Store() {
             return std::nullopt;
         }
     }
-    if (record_) {
-        return model_.UpdateWrestler(*record_, opened_, *edited);
-    }
-    RecordId added{};
-    Status status = model_.AddWrestler(*edited, &added);
-    if (status.ok()) {
-        record_ = added;
-    }
-    return status;
+    return StoreEdited(opened_, *edited);
 }
 
 void frmWrestler::Browse() {

@@ -35,14 +35,14 @@ class frmWrestler : public RecordEditor {
     WrestlerRecord opened_;
     FieldForm<WrestlerRecord> form_;
 
-    QPushButton* cmdBrowse_;
-    QLabel* Label14_;
-    QGroupBox* Frame3_;
-    QGroupBox* Frame4_;
-    QPushButton* cmdHTML_;
-    QPushButton* cmdEXPORT_;
-    QPushButton* cmdOK_;
-    QPushButton* cmdCancel_;
+    QPushButton* browse_;
+    QLabel* hiddenPathLabel_;  // the old form's Label14: hidden and empty, kept for its name
+    QGroupBox* strengthFrame_;
+    QGroupBox* charismaFrame_;
+    QPushButton* html_;
+    QPushButton* export_;
+    QPushButton* ok_;
+    QPushButton* cancel_;
 };
 
 }  // namespace tarrowby

@@ -67,6 +67,31 @@ class RecordEditor : public QDialog, public UnstoredChanges {
 
     const QStringList& ShownAtLoad() const { return shownAtLoad_; }
 
+    // The record this editor was opened on, when the document still holds
+    // it; `opened` stays as it is otherwise (a new record's start).
+    template <class Record>
+    void ReadOpened(Record& opened) const {
+        if (record_) {
+            if (std::optional<Position> at = model_.doc().Find<Record>(*record_)) {
+                opened = model_.doc().Get<Record>(*at);
+            }
+        }
+    }
+    // Stores `edited` into the record this editor works on, or adds it as a
+    // new record (which it then works on).
+    template <class Record>
+    Status StoreEdited(const Record& opened, const Record& edited) {
+        if (record_) {
+            return model_.Update(*record_, opened, edited);
+        }
+        RecordId added{};
+        Status status = model_.Add(edited, &added);
+        if (status.ok()) {
+            record_ = added;
+        }
+        return status;
+    }
+
     DocumentModel& model_;
     Services& services_;
     std::optional<RecordId> record_;

@@ -21,32 +21,52 @@ std::optional<std::pair<RecordKind, RecordId>> RosterEditors::Editing() const {
     return std::pair{kind_, *editing_};
 }
 
-void RosterEditors::OpenFromSession() {
+void RosterEditors::ListShown(RecordKind kind) {
+    WriteSession(Step::ListShown, kind);
+}
+
+void RosterEditors::WriteSession(Step step, RecordKind kind, std::optional<RecordId> record) {
+    ForKind(kind, [&](auto traits) {
+        std::optional<RecordId>& edited = session_.*traits.kSessionRecord;
+        switch (step) {
+            case Step::ListShown:
+                session_.RosterKind = traits.kSessionKind;
+                break;
+            case Step::EditorOpened:
+                session_.RosterKind = traits.kSessionKind;
+                session_.EditMode = record ? "edit" : "new";
+                if (record) {
+                    edited = record;
+                }
+                break;
+            case Step::Stored:
+                edited.reset();
+                break;
+        }
+    });
+}
+
+void RosterEditors::Open(RecordKind kind, std::optional<RecordId> record) {
     if (editor_) {
         BringForward(editor_);
         return;
     }
-    kind_ = session_.RosterKind == "Titles" ? RecordKind::Title : RecordKind::Wrestler;
-    const bool wrestler = kind_ == RecordKind::Wrestler;
-    editing_.reset();
-    if (session_.EditMode == "edit") {
-        editing_ = wrestler ? session_.WrestlerEditIndex : session_.TitleEditIndex;
-    }
-    RecordEditor* editor = nullptr;
-    if (wrestler) {
-        editor = new frmWrestler(model_, services_, editing_, owner_);
-    } else {
-        editor = new frmTitles(model_, services_, editing_, owner_);
-    }
+    kind_ = kind;
+    editing_ = record;
+    WriteSession(Step::EditorOpened, kind, record);
+    RecordEditor* editor = ForKind(kind, [&](auto traits) -> RecordEditor* {
+        using Editor = typename decltype(traits)::Editor;
+        return new Editor(model_, services_, editing_, owner_);
+    });
     // Every way out ends here: Ok, Cancel, Esc and the close box.
-    connect(editor, &QDialog::finished, this, [this, editor, wrestler](int result) {
+    connect(editor, &QDialog::finished, this, [this, editor, kind](int result) {
         if (result == QDialog::Accepted) {
-            (wrestler ? session_.WrestlerEditIndex : session_.TitleEditIndex).reset();
+            WriteSession(Step::Stored, kind);
         }
         if (editor_ == editor) {
             editor_ = nullptr;
         }
-        emit editorClosed(wrestler ? RecordKind::Wrestler : RecordKind::Title, editor->Record());
+        emit editorClosed(kind, editor->Record());
     });
     editor_ = editor;
     BringForward(editor);

@@ -4,9 +4,9 @@
 #include <QPointer>
 #include <optional>
 
-#include "core/roster/edit_session.h"
 #include "gui/document/document_model.h"
 #include "gui/platform/services.h"
+#include "gui/roster/edit_session.h"
 
 class QDialog;
 class QWidget;
@@ -26,9 +26,11 @@ class RosterEditors : public QObject {
     // The record the open editor was opened on, if it edits one.
     std::optional<std::pair<RecordKind, RecordId>> Editing() const;
 
-    // Opens the editor the session asks for: for its RosterKind, on a new
-    // record or (EditMode "edit") on the record its edit index names.
-    void OpenFromSession();
+    // Opens the editor of `kind` on `record`, or on a new record; when an
+    // editor is open already, brings it forward instead.
+    void Open(RecordKind kind, std::optional<RecordId> record);
+    // The roster list of `kind` is shown (the session says so).
+    void ListShown(RecordKind kind);
 
   signals:
     // An editor closed, by Ok, Cancel, Esc or its close box alike. `record`
@@ -36,6 +38,12 @@ class RosterEditors : public QObject {
     void editorClosed(tarrowby::RecordKind kind, std::optional<tarrowby::RecordId> record);
 
   private:
+    // What the roster windows do, as the edit session records it: the
+    // list of `kind` shown, or an editor opened (on a new record, or on
+    // `record`), or an editor's record stored. The session's one writer.
+    enum class Step { ListShown, EditorOpened, Stored };
+    void WriteSession(Step step, RecordKind kind, std::optional<RecordId> record = {});
+
     DocumentModel& model_;
     EditSession& session_;
     Services& services_;

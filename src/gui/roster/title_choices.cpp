@@ -1,5 +1,7 @@
 #include "gui/roster/title_choices.h"
 
+#include <algorithm>
+
 #include "gui/document/document_model.h"
 
 namespace tarrowby {
@@ -12,10 +14,21 @@ TitleChoices::TitleChoices(const DocumentModel& model, QObject* parent)
         rows_ = Choices();
         endResetModel();
     });
-    connect(titles, &QAbstractItemModel::rowsInserted, this, &TitleChoices::Follow);
-    connect(titles, &QAbstractItemModel::rowsRemoved, this, &TitleChoices::Follow);
-    connect(titles, &QAbstractItemModel::rowsMoved, this, &TitleChoices::Follow);
-    connect(titles, &QAbstractItemModel::dataChanged, this, &TitleChoices::Follow);
+    // The model adds, removes and moves one title at a time.
+    connect(titles, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int) { Inserted(first); });
+    connect(titles, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int first, int) { Removed(first); });
+    connect(titles, &QAbstractItemModel::rowsMoved, this,
+            [this](const QModelIndex&, int from, int, const QModelIndex&, int before) {
+                Moved(from, before > from ? before - 1 : before);
+            });
+    connect(&model, &DocumentModel::recordChanged, this, &TitleChoices::Changed);
+}
+
+bool TitleChoices::IsSingles(int row) const {
+    const size_t at = model_.Sorted(RecordKind::Title).Positions()[static_cast<size_t>(row)];
+    return model_.doc().Field(PositionOfIndex(at), &TitleRecord::Singles) == "True";
 }
 
 std::vector<int> TitleChoices::Choices() const {
@@ -28,7 +41,7 @@ std::vector<int> TitleChoices::Choices() const {
     // is the order of their bytes in memory.
     std::vector<bool> singles(sorted.Size());
     for (size_t p = 0; p < singles.size(); ++p) {
-        singles[p] = doc.Field(static_cast<Position>(p + 1), &TitleRecord::Singles) == "True";
+        singles[p] = doc.Field(PositionOfIndex(p), &TitleRecord::Singles) == "True";
     }
     std::vector<int> rows;
     for (size_t row = 0; row < sorted.Size(); ++row) {
@@ -45,36 +58,106 @@ std::vector<int> TitleChoices::Choices() const {
     return rows;
 }
 
-void TitleChoices::Follow() {
-    std::vector<int> now = Choices();
-    // The rows alike at the start and at the end stay; what differs between
-    // them is the change.
-    size_t head = 0;
-    while (head < rows_.size() && head < now.size() && rows_[head] == now[head]) {
-        ++head;
+size_t TitleChoices::PlaceFor(int row) const {
+    // None stands before the sorted title at its place: ranked by twice the
+    // sorted row, None by one less than that of the title it precedes.
+    const SortedOrder& sorted = model_.Sorted(RecordKind::Title);
+    const long nonePlace = static_cast<long>(sorted.PlaceFor("None", sorted.Size()));
+    auto rank = [nonePlace](int r) { return r == kNone ? 2 * nonePlace - 1 : 2L * r; };
+    const long wanted = rank(row);
+    size_t place = 0;
+    while (place < rows_.size() && rank(rows_[place]) < wanted) {
+        ++place;
     }
-    size_t tail = 0;
-    while (tail < rows_.size() - head && tail < now.size() - head &&
-           rows_[rows_.size() - 1 - tail] == now[now.size() - 1 - tail]) {
-        ++tail;
+    return place;
+}
+
+std::optional<int> TitleChoices::ChoiceOf(int row) const {
+    const auto found = std::find(rows_.begin(), rows_.end(), row);
+    if (found == rows_.end()) {
+        return std::nullopt;
     }
-    const int oldSpan = static_cast<int>(rows_.size() - head - tail);
-    const int newSpan = static_cast<int>(now.size() - head - tail);
-    const int first = static_cast<int>(head);
-    if (oldSpan > 0) {
-        beginRemoveRows({}, first, first + oldSpan - 1);
-        rows_.erase(rows_.begin() + first, rows_.begin() + first + oldSpan);
-        endRemoveRows();
+    return static_cast<int>(found - rows_.begin());
+}
+
+void TitleChoices::Offer(int row) {
+    const int place = static_cast<int>(PlaceFor(row));
+    beginInsertRows({}, place, place);
+    rows_.insert(rows_.begin() + place, row);
+    endInsertRows();
+}
+
+void TitleChoices::Withdraw(int choice) {
+    beginRemoveRows({}, choice, choice);
+    rows_.erase(rows_.begin() + choice);
+    endRemoveRows();
+}
+
+void TitleChoices::Inserted(int row) {
+    // The titles after it moved down a row; the choices show the same.
+    for (int& r : rows_) {
+        if (r != kNone && r >= row) {
+            ++r;
+        }
     }
-    if (newSpan > 0) {
-        beginInsertRows({}, first, first + newSpan - 1);
-        rows_.insert(rows_.begin() + first, now.begin() + first, now.begin() + first + newSpan);
-        endInsertRows();
+    if (IsSingles(row)) {
+        Offer(row);
     }
-    // Rows whose titles changed in place (a renamed title that stays where
-    // it was) show their text anew.
-    if (oldSpan == 0 && newSpan == 0 && !rows_.empty()) {
-        emit dataChanged(index(0), index(static_cast<int>(rows_.size()) - 1));
+}
+
+void TitleChoices::Removed(int row) {
+    if (const std::optional<int> choice = ChoiceOf(row)) {
+        Withdraw(*choice);
+    }
+    for (int& r : rows_) {
+        if (r != kNone && r > row) {
+            --r;
+        }
+    }
+}
+
+void TitleChoices::Moved(int from, int to) {
+    const std::optional<int> choice = ChoiceOf(from);
+    if (choice) {
+        Withdraw(*choice);
+    }
+    // The titles between its old row and its new one shift by one.
+    for (int& r : rows_) {
+        if (r == kNone) {
+            continue;
+        }
+        if (from < to && r > from && r <= to) {
+            --r;
+        } else if (to < from && r >= to && r < from) {
+            ++r;
+        }
+    }
+    if (choice) {
+        Offer(to);
+    }
+}
+
+void TitleChoices::Changed(RecordKind kind, RecordId id, FieldMask fields) {
+    if (kind != RecordKind::Title) {
+        return;
+    }
+    const std::optional<Position> at = model_.PositionOf(kind, id);
+    if (!at) {
+        return;
+    }
+    const int row = model_.SortedList(kind)->RowOf(*at);
+    std::optional<int> choice = ChoiceOf(row);
+    if (fields & FieldBit(&TitleRecord::Singles)) {
+        if (choice && !IsSingles(row)) {
+            Withdraw(*choice);
+            choice.reset();
+        } else if (!choice && IsSingles(row)) {
+            Offer(row);
+            return;
+        }
+    }
+    if (choice && (fields & FieldBit(&TitleRecord::Title))) {
+        emit dataChanged(index(*choice), index(*choice));  // its new name
     }
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <optional>
 #include <vector>
+
+#include "core/document/records.h"
+#include "gui/document/record_kinds.h"
 
 namespace tarrowby {
 
@@ -10,7 +14,10 @@ class DocumentModel;
 // The titles a wrestler can hold, as the wrestler editor's title box lists
 // them: every singles title (Singles exactly "True") in the order of every
 // sorted list, and "None" among them where that order puts it. A view of
-// the document model's sorted titles, which it follows.
+// the document model's sorted titles, which it follows change by change:
+// a title added, removed or moved by its rename is one row of the sorted
+// titles; which of them are singles titles, and whose name changed, the
+// model's recordChanged says. Nothing else concerns it.
 class TitleChoices : public QAbstractListModel {
     Q_OBJECT
   public:
@@ -25,9 +32,19 @@ class TitleChoices : public QAbstractListModel {
     // The rows of the sorted titles this list shows, in order, with kNone
     // where None goes.
     std::vector<int> Choices() const;
-    // Brings the rows to what the titles are now, with the least change a
-    // view sees (a title's change is one row in, out or moved).
-    void Follow();
+    // Where `row` (a sorted title's, or kNone) stands among the choices.
+    size_t PlaceFor(int row) const;
+    // The choice showing sorted title `row`, if any.
+    std::optional<int> ChoiceOf(int row) const;
+    // Adds or takes out the choice of sorted title `row`.
+    void Offer(int row);
+    void Withdraw(int choice);
+    bool IsSingles(int row) const;
+
+    void Inserted(int row);
+    void Removed(int row);
+    void Moved(int from, int to);
+    void Changed(RecordKind kind, RecordId id, FieldMask fields);
 
     const DocumentModel& model_;
     std::vector<int> rows_;
