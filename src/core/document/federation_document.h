@@ -69,6 +69,9 @@ class FederationDocument {
     std::string_view FieldAt(Position p, size_t field) const;
     template <class Record>
     typename RecordTable<Record>::Values FieldsAt(Position p) const;
+    // The table that holds them (rows count from 0), read-only.
+    template <class Record>
+    const RecordTable<Record>& TableOf() const;
 
     // The bytes the fields are held in: the file's text the document was
     // read from and what changed since (about the size of the file the
@@ -125,9 +128,6 @@ class FederationDocument {
   private:
     RecordId NextId() { return RecordId{++lastId_}; }
     std::vector<RecordId> FreshIds(size_t count);
-
-    template <class Record>
-    const RecordTable<Record>& TableOf() const;
 
     RecordTable<FederationRecord> feds_;
     RecordTable<WrestlerRecord> wrestlers_;
