@@ -160,6 +160,10 @@ struct OtherForm {
     std::string saved;   // and as Save writes it
 };
 
+void PrintTo(const OtherForm& form, std::ostream* out) {
+    *out << form.name;
+}
+
 class RecordInAnotherForm : public ::testing::TestWithParam<OtherForm> {};
 
 TEST_P(RecordInAnotherForm, IsWrittenAsSaveWritesIt) {
