@@ -241,7 +241,7 @@ class Parser {
                 // quote inside an unquoted item too: Save names such a field
                 // so the user can mend it.
                 if (saveForm != kNotSaveForm) {
-                    saveForm = FollowsInSaveForm(saveForm, item, &field == &fields.back());
+                    saveForm = FollowsInSaveForm(saveForm, item, &field == &fields[N - 1]);
                 }
             }
             if (saveForm != kNotSaveForm && InOneLine(start, saveForm)) {
@@ -258,15 +258,16 @@ class Parser {
     // writes it: in double quotes, then a comma, or CR LF after the `last`
     // of a record. kNotSaveForm when it stands otherwise.
     size_t FollowsInSaveForm(size_t at, std::string_view item, bool last) const {
-        const std::string_view text = text_->View();
+        const char* text = text_->data();
         const size_t close = at + 1 + item.size();
-        if (item.data() != text.data() + at + 1 || close >= text.size() || text[at] != '"' ||
+        if (item.data() != text + at + 1 || close + 2 >= text_->size() || text[at] != '"' ||
             text[close] != '"') {
             return kNotSaveForm;
         }
-        const std::string_view after = last ? "\r\n" : ",";
-        return text.substr(close + 1, after.size()) == after ? close + 1 + after.size()
-                                                             : kNotSaveForm;
+        if (!last) {
+            return text[close + 1] == ',' ? close + 2 : kNotSaveForm;
+        }
+        return text[close + 1] == '\r' && text[close + 2] == '\n' ? close + 3 : kNotSaveForm;
     }
 
     // Whether the bytes from `start` to `end` are one line: the line feed
