@@ -1,15 +1,20 @@
 // Loading and saving federations of realistic records at 1k, 4k, 16k and
 // 32767 wrestlers and titles, each against its floor measured in the same
-// run: for a load, one read of the same bytes; for a save, the same bytes
-// through the same atomic write; for the formatting alone, copying the same
-// bytes. The memory a loaded document holds is set beside the file's size.
+// run, written here with nothing of the program's: for a load, one bare read
+// of the same bytes; for a save, a bare write, fsync and rename of the same
+// bytes; for the formatting alone, copying the same bytes. The memory a
+// loaded document holds is set beside the file's size.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "bare_replace.h"
 #include "compare.h"
 #include "core/document/federation_file.h"
 #include "core/platform/file_system.h"
@@ -23,17 +28,36 @@ namespace {
 struct Federation {
     testing::TempDir folder;
     std::string path;
+    std::string floorPath;
     std::string bytes;
     FederationDocument doc;
 
     // The document is the file loaded, as a user's Save follows an Open.
-    explicit Federation(int count) : path(folder.File("federation.tbf")) {
+    explicit Federation(int count)
+        : path(folder.File("federation.tbf")), floorPath(folder.File("floor.tbf")) {
         if (!FormatFederationFile(bench::RealisticFederation(count), bytes).ok() ||
             !WriteFileAtomically(path, bytes).ok() || !LoadFederationFile(doc, path).ok()) {
             throw std::runtime_error("cannot write the federation");
         }
     }
 };
+
+// The bare read: open, read to the end into a buffer of the file's size,
+// close.
+bool BareRead(const std::string& path, std::string& buffer) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        return false;
+    }
+    buffer.resize(static_cast<size_t>(st.st_size));
+    size_t filled = 0;
+    for (ssize_t n; (n = ::read(fd, buffer.data() + filled, buffer.size() - filled)) > 0;) {
+        filled += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    return filled == buffer.size();
+}
 
 // The four sizes every table of the README shows.
 void AtEverySize(benchmark::internal::Benchmark* benchmark) {
@@ -62,7 +86,7 @@ void BM_Load(benchmark::State& state) {
     Compare(
         state, size,
         [&] {
-            if (!ReadWholeFile(federation.path, read).ok()) {
+            if (!BareRead(federation.path, read)) {
                 state.SkipWithError("read failed");
             }
         },
@@ -82,12 +106,15 @@ void BM_Load(benchmark::State& state) {
 }
 BENCHMARK(BM_Load)->Apply(AtEverySize);
 
+// Save again and again on warm memory, as the third and later Saves after
+// an Open run (BM_SaveAfterOpen times the first ones).
 void BM_Save(benchmark::State& state) {
     Federation& federation = OfSize(static_cast<int>(state.range(0)));
     Compare(
         state, static_cast<int64_t>(federation.bytes.size()),
         [&] {
-            if (!WriteFileAtomically(federation.path, federation.bytes).ok()) {
+            if (!bench::BareReplace(federation.folder.path(), federation.floorPath,
+                                    federation.bytes)) {
                 state.SkipWithError("write failed");
             }
         },

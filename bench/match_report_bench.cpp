@@ -1,12 +1,13 @@
 // A 32767-move match against its floor: per move, one open, read and close
-// of the attacker's move list, plus writing a report of the same size
-// through the same atomic write. Lists of 10, 200 and 5000 lines.
+// of the attacker's move list, plus writing a report of the same size with a
+// bare write, fsync and rename. Lists of 10, 200 and 5000 lines.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <string>
 
+#include "bare_replace.h"
 #include "compare.h"
 #include "core/match/match_report.h"
 #include "core/platform/file_system.h"
@@ -61,7 +62,8 @@ void BM_Match(benchmark::State& state) {
             for (int k = 0; k < kMaxCount; ++k) {
                 ReadOnce(list, buffer);
             }
-            benchmark::DoNotOptimize(WriteFileAtomically(folder.File("floor.html"), report));
+            benchmark::DoNotOptimize(
+                bench::BareReplace(folder.path(), folder.File("floor.html"), report));
         },
         [&] {
             MatchResult result;

@@ -18,6 +18,21 @@ const std::array<const char*, 16> kFirst = {
 const std::array<const char*, 16> kLast = {
     "Kowalski", "Thunder", "Santos",   "McGraw", "Destroyer", "Hayes",  "Luchador", "Steele",
     "Barnes",   "Vega",    "O'Malley", "Kruger", "Blackwood", "Tanaka", "Romero",   "Fury"};
+// Names with letters beyond ASCII (in Windows-1252), which about one user's
+// name in thirty has: enough that Open and every list take the collator's
+// path for them, as they do for a user.
+const std::array<const char*, 8> kAccentedFirst = {
+    "Jos\xE9", "Bj\xF6rn", "Ren\xE9", "Zo\xEB", "Fran\xE7ois", "\xC1ngel", "S\xF8ren", "J\xFCrgen"};
+const std::array<const char*, 4> kAccentedTitles = {
+    "Campeonato de Espa\xF1"
+    "a",
+    "Championnat du Qu\xE9"
+    "bec",
+    "Copa de Le\xF3n",
+    "Gro\xDF"
+    "er Preis von M\xFCnchen"};
+constexpr unsigned kAccentedPercent = 3;
+
 const std::array<const char*, 12> kTowns = {
     "Parts Unknown",    "Mexico City, Mexico", "Pittsburgh, Pennsylvania", "Tokyo, Japan",
     "Calgary, Alberta", "Memphis, Tennessee",  "San Juan, Puerto Rico",    "Leeds, England",
@@ -72,7 +87,9 @@ FederationDocument RealisticFederation(int count, unsigned seed) {
     fed.Headers = "1";
     for (int i = 0; i < count; ++i) {
         WrestlerRecord& w = wrestlers[static_cast<size_t>(i)];
-        w.Name = std::string(Pick(random, kFirst)) + " " + Pick(random, kLast);
+        const bool accented = random() % 100 < kAccentedPercent;
+        w.Name = std::string(accented ? Pick(random, kAccentedFirst) : Pick(random, kFirst)) + " " +
+                 Pick(random, kLast);
         if (random() % 2) {
             w.Name += " " + Number(random, 100);
         }
@@ -92,7 +109,10 @@ FederationDocument RealisticFederation(int count, unsigned seed) {
         w.Strength = std::to_string(1 + random() % 10);
         w.Charisma = std::to_string(1 + random() % 10);
         TitleRecord& t = titles[static_cast<size_t>(i)];
-        t.Title = std::string(Pick(random, kTitleKinds)) + " " + Number(random, 1000);
+        const bool accentedTitle = random() % 100 < kAccentedPercent;
+        t.Title =
+            std::string(accentedTitle ? Pick(random, kAccentedTitles) : Pick(random, kTitleKinds)) +
+            " " + Number(random, 1000);
         t.Singles = random() % 2 ? "True" : "False";
         t.Team = t.Singles == "True" ? "False" : "True";
     }

@@ -7,8 +7,9 @@
 namespace tarrowby::bench {
 
 // Documents and move lists shaped like a user's: names, towns, intros, paths
-// and commentary of typical, varied lengths, every field filled. The same
-// seed always gives the same bytes.
+// and commentary of typical, varied lengths, every field filled, about 3 %
+// of the names with letters beyond ASCII. The same seed always gives the
+// same bytes.
 
 // A federation of `count` wrestlers and `count` titles.
 FederationDocument RealisticFederation(int count, unsigned seed = 1);

@@ -68,6 +68,63 @@ TEST(WriteFileAtomically, FailsWithAReasonAndLeavesNothingBehind) {
     EXPECT_EQ(EntriesIn(dir.File("folder")), 0u);
 }
 
+// A digest taken piece by piece, however the bytes are cut, is the digest of
+// the whole; bytes that differ anywhere give another.
+TEST(Digest, OfPiecesIsTheDigestOfTheWhole) {
+    std::string bytes;
+    for (int k = 0; k < 1000; ++k) {
+        bytes += static_cast<char>(k * 37 % 251);
+    }
+    const std::uint64_t whole = DigestOf(bytes);
+    for (const size_t piece : {size_t{1}, size_t{3}, size_t{8}, size_t{31}, size_t{32}, size_t{33},
+                               size_t{100}, size_t{999}}) {
+        Digest digest;
+        for (size_t at = 0; at < bytes.size(); at += piece) {
+            digest.Add(std::string_view(bytes).substr(at, piece));
+        }
+        digest.Add("");
+        EXPECT_EQ(digest.Value(), whole) << piece;
+    }
+    for (const size_t at : {size_t{0}, size_t{7}, size_t{500}, size_t{990}, size_t{999}}) {
+        std::string changed = bytes;
+        changed[at] = static_cast<char>(changed[at] ^ 1);
+        EXPECT_NE(DigestOf(changed), whole) << at;
+    }
+    EXPECT_NE(DigestOf(bytes + '\0'), whole);
+    EXPECT_NE(DigestOf(""), DigestOf(std::string(1, '\0')));
+}
+
+// A file made piece by piece is the pieces in order, with their digest; a
+// refusal midway leaves the old file and nothing else.
+TEST(WriteFileAtomically, WritesPiecesAsTheyAreMadeOrNothingWhenRefused) {
+    TempDir dir;
+    const std::string path = dir.File("fed.tbf");
+    WriteFile(path, "old");
+    FileVersion written;
+    ASSERT_TRUE(WriteFileAtomically(
+                    path,
+                    [](ByteSink& sink) {
+                        for (const char* piece : {"one,", "", "two,", "three"}) {
+                            EXPECT_TRUE(sink.Put(piece));
+                        }
+                        return Status::Ok();
+                    },
+                    &written)
+                    .ok());
+    EXPECT_EQ(ReadFile(path), "one,two,three");
+    EXPECT_EQ(written.digest, DigestOf("one,two,three"));
+    EXPECT_EQ(std::optional(written.stamp), StampOf(path));
+
+    Status refused = WriteFileAtomically(path, [](ByteSink& sink) {
+        sink.Put(std::string(1 << 20, 'x'));
+        return Status::Error("it holds what cannot be stored");
+    });
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.reason(), "it holds what cannot be stored");
+    EXPECT_EQ(ReadFile(path), "one,two,three");
+    EXPECT_EQ(EntriesIn(dir.path()), 1u);
+}
+
 // The temporary file's name does not grow with the target's, so a name as
 // long as the system allows still saves.
 class LongNames : public ::testing::TestWithParam<size_t> {};

@@ -109,6 +109,49 @@ TEST(RecordTable, ChangesTouchOnlyTheirRowAndCopiesStayApart) {
     EXPECT_EQ(All(copy), kTitles);
 }
 
+// Rows the file holds exactly as Save writes them, untouched since, are
+// Save's to copy from the file's text itself, in runs of rows that follow
+// one another there; an edited row, a row in another form or a removed one
+// ends a run.
+TEST(RecordTable, UnchangedRowsInSaveFormAreTheFilesOwnBytes) {
+    const std::string titles[] = {"\"A\",\"True\",\"False\"\r\n", "\"B\",\"False\",\"True\"\r\n",
+                                  "\"C\",\"\",\"\"\r\n", "D,True,False\r\n",
+                                  "\"E\",\"True\",\"False\"\r\n"};
+    std::string file =
+        "1\r\n\"F\",\"I\",\"O\",\"W\",\"0\",\"0\",\"0\",\"0\",\"black\",\"white\"\r\n0\r\n5\r\n";
+    for (const std::string& title : titles) {
+        file += title;
+    }
+    FederationDocument doc;
+    ASSERT_TRUE(ParseFederationFile(doc, file).ok());
+    const RecordTable<TitleRecord>& table = std::as_const(doc).TableOf<TitleRecord>();
+    auto run = [&](size_t row) {
+        size_t rows = 99;
+        const std::string_view bytes = table.UnchangedRun(row, rows);
+        const std::string_view text = table.Text()->View();
+        EXPECT_TRUE(bytes.empty() ||
+                    (bytes.data() >= text.data() && bytes.data() < text.data() + text.size()));
+        return std::pair(std::string(bytes), rows);
+    };
+    using Run = std::pair<std::string, size_t>;
+    EXPECT_EQ(run(0), Run(titles[0] + titles[1] + titles[2], 3));
+    EXPECT_EQ(run(1), Run(titles[1] + titles[2], 2));
+    EXPECT_EQ(run(3), Run("", 0));  // unquoted
+    EXPECT_EQ(run(4), Run(titles[4], 1));
+
+    doc.SetTitle(2, {"Bee", "False", "True"});
+    EXPECT_EQ(run(0), Run(titles[0], 1));
+    EXPECT_EQ(run(1), Run("", 0));
+    EXPECT_EQ(run(2), Run(titles[2], 1));
+
+    doc.RemoveAt<TitleRecord>(2);  // A and C no longer follow one another
+    EXPECT_EQ(run(0), Run(titles[0], 1));
+    EXPECT_EQ(run(1), Run(titles[2], 1));
+    doc.RemoveAt<TitleRecord>(3);  // nor C and E
+    EXPECT_EQ(run(1), Run(titles[2], 1));
+    EXPECT_EQ(run(2), Run(titles[4], 1));
+}
+
 // Many changes over a loaded table, beside the same changes made to a plain
 // list of records: they agree throughout, while the edits are written afresh
 // again and again to drop the space of the values they replaced.

@@ -79,6 +79,9 @@ class FederationDocument {
     std::string_view FieldAt(Position p, size_t field) const;
     template <class Record>
     typename RecordTable<Record>::Values FieldsAt(Position p) const;
+    // The table that holds them (rows count from 0), read-only.
+    template <class Record>
+    const RecordTable<Record>& TableOf() const;
 
     // The bytes the fields are held in: the file's text the document was
     // read from and what changed since (about the size of the file the
@@ -152,8 +155,6 @@ class FederationDocument {
     RecordId NextId() { return RecordId{++lastId_}; }
     std::vector<RecordId> FreshIds(size_t count);
 
-    template <class Record>
-    const RecordTable<Record>& TableOf() const;
     template <class Record>
     RecordTable<Record>& TableOf() {
         return const_cast<RecordTable<Record>&>(std::as_const(*this).TableOf<Record>());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <limits>
 #include <new>
 #include <optional>
 #include <vector>
@@ -15,96 +17,161 @@ namespace {
 
 constexpr const char* kNoMemory = "there is not enough memory to read it";
 
-// Why a record cannot be written (a field holding a double quote, which a
-// federation file cannot store), or else Ok.
+// Why a record cannot be written: `field` holds a double quote, which a
+// federation file cannot store.
 template <class Record>
-Status Refusal(const typename RecordTable<Record>::Values& values, Position p, const char* block) {
-    for (size_t f = 0; f < values.size(); ++f) {
-        if (values[f].find('"') != std::string_view::npos) {
-            return Status::Error(std::string(block) + " " + std::to_string(p) + " (" +
-                                 Quoted(values[0]) + "), field " + FieldsOf<Record>()[f].name +
-                                 ", holds a double quote, which a federation file cannot "
-                                 "store; remove it and save again");
-        }
-    }
-    return Status::Ok();
+Status Refusal(std::string_view name, Position p, size_t field, const char* block) {
+    return Status::Error(std::string(block) + " " + std::to_string(p) + " (" + Quoted(name) +
+                         "), field " + FieldsOf<Record>()[field].name +
+                         ", holds a double quote, which a federation file cannot "
+                         "store; remove it and save again");
 }
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-// The bytes a count line and a record of these fields take in the file.
-std::uint64_t CountLineSize(int count) {
-    return std::to_string(count).size() + 2;
-}
-template <class Values>
-std::uint64_t RecordSize(const Values& values) {
-    std::uint64_t size = 2 + 3 * values.size() - 1;  // the quotes, commas and line end
-    for (std::string_view field : values) {
-        size += field.size();
-    }
-    return size;
-}
-
-// Writes the records of one kind, when given a writer, in one reading of
-// each record; or says why one of them cannot be written. `size`, when
-// given, grows by the bytes they take.
-template <class Record>
-Status WriteBlock(FieldWriter* writer, const FederationDocument& doc, const char* block,
-                  std::uint64_t* size = nullptr) {
-    const int count = doc.Count<Record>();
-    if (writer) {
-        writer->WriteCount(count);
-    }
-    if (size) {
-        *size += CountLineSize(count);
-    }
-    for (Position p = 1; p <= count; ++p) {
-        const auto values = doc.FieldsAt<Record>(p);
-        if (Status refused = Refusal<Record>(values, p, block); !refused.ok()) {
-            return refused;
-        }
-        if (writer) {
-            writer->WriteRecordOf(values);
-        }
-        if (size) {
-            *size += RecordSize(values);
-        }
-    }
-    return Status::Ok();
-}
-
-// Why a file of `size` bytes is not written; Ok when it may be.
-Status SizeRefusal(std::uint64_t size, std::uint64_t limit) {
-    if (size <= limit) {
-        return Status::Ok();
-    }
+// Why a file is not written when it grows past the limit.
+Status SizeRefusal() {
     return Status::Error("its text would take more than " + std::to_string(kMaxFileBytes >> 20) +
                          " MB, the most a federation file may hold (Open reads no larger "
                          "file); remove some of it and save again");
 }
 
-// Writes the document, or with no writer only checks that it can be;
-// `size`, when given, receives the bytes the file takes.
-Status WriteDocument(const FederationDocument& doc, FieldWriter* writer,
-                     std::uint64_t* size = nullptr) {
-    if (writer) {
-        // About what the file takes: what the fields took when read or
-        // typed, in the file or with their lengths, each close to the
-        // quotes and comma it gets.
-        writer->Reserve(doc.FieldBytes() + 64);
+// A file's bytes on their way to a sink through a buffer of a bounded size:
+// small pieces gather in it, large ones go straight on. Stops taking any
+// once the file would be larger than its limit.
+class BoundedOut {
+  public:
+    BoundedOut(ByteSink& sink, std::uint64_t limit) : sink_(sink), limit_(limit) {
+        buffer_.reserve(kBuffer);
     }
-    if (size) {
-        *size = 0;
+
+    bool Add(std::string_view piece) {
+        size_ += piece.size();
+        if (size_ > limit_) {
+            tooLarge_ = true;
+            return false;
+        }
+        if (buffer_.size() + piece.size() > kBuffer && !Flush()) {
+            return false;
+        }
+        if (piece.size() >= kBuffer) {
+            return sink_.Put(piece);
+        }
+        buffer_ += piece;
+        return true;
     }
-    Status status = WriteBlock<FederationRecord>(writer, doc, "Federation record", size);
-    if (status.ok()) {
-        status = WriteBlock<WrestlerRecord>(writer, doc, "Wrestler", size);
+
+    bool Flush() {
+        const bool put = buffer_.empty() || sink_.Put(buffer_);
+        buffer_.clear();
+        return put;
     }
-    if (status.ok()) {
-        status = WriteBlock<TitleRecord>(writer, doc, "Title", size);
+
+    bool TooLarge() const { return tooLarge_; }
+
+  private:
+    static constexpr size_t kBuffer = 64 * 1024;
+
+    ByteSink& sink_;
+    std::uint64_t limit_;
+    std::uint64_t size_ = 0;
+    bool tooLarge_ = false;
+    std::string buffer_;
+};
+
+// Writes "a","b","c" CR LF, or says why the record cannot be written. A
+// field is looked through for a double quote as it is copied.
+template <class Record, class Values>
+Status WriteRecord(BoundedOut& out, const Values& values, Position p, const char* block,
+                   bool& stopped) {
+    for (size_t f = 0; f < values.size(); ++f) {
+        if (values[f].find('"') != std::string_view::npos) {
+            return Refusal<Record>(values[0], p, f, block);
+        }
+        if (!out.Add(f == 0 ? "\"" : "\",\"") || !out.Add(values[f])) {
+            stopped = true;
+            return Status::Ok();
+        }
+    }
+    stopped = !out.Add("\"\r\n");
+    return Status::Ok();
+}
+
+// Writes the records of one kind: a count line, then the records. A run of
+// records the file holds as Save writes them, untouched since, is copied as
+// it stands; every other record is written from its fields. `stopped` is
+// set when the output takes no more.
+template <class Record>
+Status WriteBlock(BoundedOut& out, const FederationDocument& doc, const char* block,
+                  bool& stopped) {
+    const RecordTable<Record>& table = doc.TableOf<Record>();
+    const size_t count = table.Size();
+    if (!out.Add(std::to_string(count)) || !out.Add("\r\n")) {
+        stopped = true;
+        return Status::Ok();
+    }
+    for (size_t row = 0; row < count;) {
+        size_t rows = 0;
+        const std::string_view run = table.UnchangedRun(row, rows);
+        if (rows > 0) {
+            if (!out.Add(run)) {
+                stopped = true;
+                return Status::Ok();
+            }
+            row += rows;
+            continue;
+        }
+        const Position p = static_cast<Position>(row + 1);
+        Status status = WriteRecord<Record>(out, table.Fields(row), p, block, stopped);
+        if (!status.ok() || stopped) {
+            return status;
+        }
+        ++row;
+    }
+    return Status::Ok();
+}
+
+// Makes the document's file into `sink`, or says why it cannot be written.
+Status WriteDocument(const FederationDocument& doc, ByteSink& sink, std::uint64_t limit) {
+    BoundedOut out(sink, limit);
+    bool stopped = false;
+    Status status = WriteBlock<FederationRecord>(out, doc, "Federation record", stopped);
+    if (status.ok() && !stopped) {
+        status = WriteBlock<WrestlerRecord>(out, doc, "Wrestler", stopped);
+    }
+    if (status.ok() && !stopped) {
+        status = WriteBlock<TitleRecord>(out, doc, "Title", stopped);
+    }
+    if (status.ok() && !stopped) {
+        stopped = !out.Flush();
+    }
+    if (out.TooLarge()) {
+        return SizeRefusal();
+    }
+    if (status.ok() && stopped) {
+        return Status::Error("its bytes could not all be written");  // the sink says why
     }
     return status;
 }
+
+// Counts what it is given and keeps none of it.
+class CountingSink : public ByteSink {
+  public:
+    bool Put(std::string_view) override { return true; }
+};
+
+// Gathers what it is given.
+class GatheringSink : public ByteSink {
+  public:
+    explicit GatheringSink(std::string& bytes) : bytes_(bytes) {}
+    bool Put(std::string_view piece) override {
+        bytes_ += piece;
+        return true;
+    }
+
+  private:
+    std::string& bytes_;
+};
 
 // A file an editor saved as UTF-8 (it starts with the byte-order mark) as
 // the 8-bit text federation files hold: converted when every character has
@@ -156,7 +223,9 @@ class Parser {
         table.StartReading(text_,
                            std::min(static_cast<size_t>(count), reader_.Remaining() / N + 1));
         for (int i = 0; i < count; ++i) {
-            table.AddReadRow(reader_.Offset());
+            const size_t start = reader_.Offset();
+            table.AddReadRow(start);
+            size_t saveForm = start;  // where the next field's quote is, while the form holds
             for (const FieldDef<Record>& field : fields) {
                 const FieldError error = reader_.ReadItem(item);
                 if (error != FieldError::None) {
@@ -171,12 +240,42 @@ class Parser {
                 // Every field takes its item's text unchanged, a double
                 // quote inside an unquoted item too: Save names such a field
                 // so the user can mend it.
+                if (saveForm != kNotSaveForm) {
+                    saveForm = FollowsInSaveForm(saveForm, item, &field == &fields[N - 1]);
+                }
+            }
+            if (saveForm != kNotSaveForm && InOneLine(start, saveForm)) {
+                table.MarkReadInSaveForm();
             }
         }
         return Status::Ok();
     }
 
   private:
+    static constexpr size_t kNotSaveForm = std::numeric_limits<size_t>::max();
+
+    // Where the item after `item` starts when `item` stands at `at` as Save
+    // writes it: in double quotes, then a comma, or CR LF after the `last`
+    // of a record. kNotSaveForm when it stands otherwise.
+    size_t FollowsInSaveForm(size_t at, std::string_view item, bool last) const {
+        const char* text = text_->data();
+        const size_t close = at + 1 + item.size();
+        if (item.data() != text + at + 1 || close + 2 >= text_->size() || text[at] != '"' ||
+            text[close] != '"') {
+            return kNotSaveForm;
+        }
+        if (!last) {
+            return text[close + 1] == ',' ? close + 2 : kNotSaveForm;
+        }
+        return text[close + 1] == '\r' && text[close + 2] == '\n' ? close + 3 : kNotSaveForm;
+    }
+
+    // Whether the bytes from `start` to `end` are one line: the line feed
+    // that ends them is the first.
+    bool InOneLine(size_t start, size_t end) const {
+        return std::memchr(text_->data() + start, '\n', end - 1 - start) == nullptr;
+    }
+
     std::string Where(size_t offset) const {
         return "line " + std::to_string(reader_.LineAt(offset)) + ": ";
     }
@@ -191,29 +290,24 @@ class Parser {
 }  // namespace
 
 Status CheckFederationFields(const FederationDocument& doc, std::uint64_t limit) {
-    std::uint64_t size = 0;
-    Status status = WriteDocument(doc, nullptr, &size);
-    return status.ok() ? SizeRefusal(size, limit) : status;
+    CountingSink nowhere;
+    return WriteDocument(doc, nowhere, limit);
 }
 
 Status FormatFederationFile(const FederationDocument& doc, std::string& bytes) {
-    FieldWriter writer;
-    Status status = WriteDocument(doc, &writer);
+    std::string made;
+    GatheringSink sink(made);
+    Status status = WriteDocument(doc, sink, std::numeric_limits<std::uint64_t>::max());
     if (status.ok()) {
-        bytes = writer.TakeBuffer();
+        bytes = std::move(made);
     }
     return status;
 }
 
 Status SaveFederationFile(const FederationDocument& doc, const std::string& path,
                           FileVersion* written, std::uint64_t limit) {
-    FieldWriter writer;
-    writer.Open(path);
-    Status status = WriteDocument(doc, &writer);
-    if (status.ok()) {
-        status = SizeRefusal(writer.Buffer().size(), limit);
-    }
-    return status.ok() ? writer.Close(written) : status;
+    return WriteFileAtomically(
+        path, [&](ByteSink& sink) { return WriteDocument(doc, sink, limit); }, written);
 }
 
 namespace {

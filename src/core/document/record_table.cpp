@@ -40,7 +40,7 @@ std::string_view RecordTable<Record>::Field(size_t row, size_t field) const {
         }
         return {at + kLengthBytes, LengthAt(at)};
     }
-    FieldReader reader(text_->View(), ref);
+    FieldReader reader(text_->View(), ref & kOffset);
     std::string_view item;
     for (size_t f = 0; f <= field; ++f) {
         (void)reader.ReadItem(item);  // read whole once already
@@ -60,11 +60,32 @@ typename RecordTable<Record>::Values RecordTable<Record>::Fields(size_t row) con
         }
         return values;
     }
-    FieldReader reader(text_->View(), ref);
+    FieldReader reader(text_->View(), ref & kOffset);
     for (std::string_view& value : values) {
         (void)reader.ReadItem(value);  // read whole once already
     }
     return values;
+}
+
+template <class Record>
+std::string_view RecordTable<Record>::UnchangedRun(size_t row, size_t& rows) const {
+    rows = 0;
+    if (row >= rows_.size() || (rows_[row] & (kEdited | kSaveForm)) != kSaveForm) {
+        return {};
+    }
+    const std::string_view text = text_->View();
+    const size_t start = rows_[row] & kOffset;
+    size_t end = start;
+    for (; row < rows_.size() && (rows_[row] & (kEdited | kSaveForm)) == kSaveForm; ++row) {
+        const size_t at = rows_[row] & kOffset;
+        if (at != end) {
+            break;  // a row removed in between, or another moved here
+        }
+        // The row ends with the first line feed: none is inside it.
+        end = text.find('\n', at) + 1;
+        ++rows;
+    }
+    return text.substr(start, end - start);
 }
 
 template <class Record>

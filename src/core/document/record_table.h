@@ -60,14 +60,27 @@ class RecordTable {
     // field is read.
     void StartReading(SharedText text, size_t rows);
     void AddReadRow(size_t offset) { rows_.push_back(static_cast<Ref>(offset)); }
+    // The row read last is in the file exactly as Save writes it: each
+    // field in double quotes, commas between, CR LF after the last and no
+    // line feed inside.
+    void MarkReadInSaveForm() { rows_.back() |= kSaveForm; }
+
+    // The bytes in the file of the rows from `row` on that were read in the
+    // form Save writes and have not changed since, as long as they follow
+    // one another there: what Save copies as it stands. Empty when row `row`
+    // is not such a row; `rows` receives how many rows the bytes hold.
+    std::string_view UnchangedRun(size_t row, size_t& rows) const;
 
   private:
-    // A row: the offset of its text in the file's, or with kEdited set, in
-    // edits_, which holds each of its fields as a length (4 bytes) and the
-    // field's bytes.
+    // A row: the offset of its text in the file's, with kSaveForm set when
+    // it is there in the form Save writes; or with kEdited set, its offset
+    // in edits_, which holds each of its fields as a length (4 bytes) and
+    // the field's bytes.
     using Ref = std::uint32_t;
     static constexpr Ref kEdited = Ref{1} << 31;
-    static_assert(kMaxFileBytes < kEdited);
+    static constexpr Ref kSaveForm = Ref{1} << 30;
+    static constexpr Ref kOffset = kSaveForm - 1;
+    static_assert(kMaxFileBytes < kSaveForm);
 
     // Appends the record's fields to edits_.
     Ref Store(const Record& record);

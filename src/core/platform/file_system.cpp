@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <new>
 #include <random>
@@ -202,12 +203,83 @@ struct Identity {
     std::optional<std::pair<uid_t, gid_t>> owner;
 };
 
-// Writes, gives the old file's owner, group and mode to, and flushes the
-// temporary file. Only root may give a file away, and a user only a group
-// they belong to: what cannot be kept is left as the running user's.
-int FillTemporary(int fd, std::string_view data, const Identity& identity) {
-    if (int err = WriteAll(fd, data)) {
-        return err;
+// Puts the pieces it takes one after another into the file open at `fd`,
+// from its start, and adds them to `digest` when there is one.
+class FileSink : public ByteSink {
+  public:
+    FileSink(int fd, Digest* digest) : fd_(fd), digest_(digest) {}
+
+    bool Put(std::string_view piece) override {
+        if (error_) {
+            return false;
+        }
+        size_t done = 0;
+        while (done < piece.size()) {
+            ssize_t n = ::pwrite(fd_, piece.data() + done, piece.size() - done,
+                                 static_cast<off_t>(offset_ + done));
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                error_ = n < 0 ? errno : EIO;
+                return false;
+            }
+            done += static_cast<size_t>(n);
+        }
+        offset_ += piece.size();
+        if (digest_) {
+            digest_->Add(piece);
+        }
+        return true;
+    }
+
+    int Error() const { return error_; }
+
+  private:
+    int fd_;
+    Digest* digest_;
+    std::uint64_t offset_ = 0;
+    int error_ = 0;
+};
+
+// Gathers the pieces it takes, for a file written in place.
+class StringSink : public ByteSink {
+  public:
+    explicit StringSink(std::string& bytes) : bytes_(bytes) {}
+    bool Put(std::string_view piece) override {
+        bytes_ += piece;
+        return true;
+    }
+
+  private:
+    std::string& bytes_;
+};
+
+// What `source` says when it refuses, or when memory runs out while it
+// makes the bytes; Ok when it made them all.
+Status Make(const ByteSource& source, ByteSink& sink) {
+    try {
+        return source(sink);
+    } catch (const std::bad_alloc&) {
+        return Status::Error("there is not enough memory to save it");
+    }
+}
+
+// Writes the bytes `source` makes into the temporary file, gives it the old
+// file's owner, group and mode, and flushes it: the error, if any, or with
+// none `refused` says why the source refused. Only root may give a file
+// away, and a user only a group they belong to: what cannot be kept is left
+// as the running user's.
+int FillTemporary(int fd, const ByteSource& source, const Identity& identity, Digest* digest,
+                  Status& refused) {
+    FileSink sink(fd, digest);
+    Status made = Make(source, sink);
+    if (sink.Error()) {
+        return sink.Error();
+    }
+    if (!made.ok()) {
+        refused = std::move(made);
+        return 0;
     }
     if (identity.owner && ::fchown(fd, identity.owner->first, identity.owner->second) != 0) {
         (void)!::fchown(fd, static_cast<uid_t>(-1), identity.owner->second);
@@ -219,16 +291,22 @@ int FillTemporary(int fd, std::string_view data, const Identity& identity) {
     return 0;
 }
 
-// The temporary file, holding `data`, under a temporary name in `folder`;
-// the reason when it cannot be made. Uses a nameless file where the system
-// allows, so a killed program never leaves it behind, else a named one.
-bool MakeTemporary(const std::string& folder, std::string_view data, const Identity& identity,
-                   std::string& temp, std::string& reason) {
+// The temporary file, holding the bytes `source` makes, under a temporary
+// name in `folder`; the reason when it cannot be made or the source refuses.
+// Uses a nameless file where the system allows, so a killed program never
+// leaves it behind, else a named one.
+bool MakeTemporary(const std::string& folder, const ByteSource& source, const Identity& identity,
+                   Digest* digest, std::string& temp, std::string& reason) {
     std::random_device random;
+    Status refused = Status::Ok();
     FileDescriptor anonymous(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
     if (anonymous.get() >= 0) {
-        if (int err = FillTemporary(anonymous.get(), data, identity)) {
+        if (int err = FillTemporary(anonymous.get(), source, identity, digest, refused)) {
             reason = "it cannot be written: " + ErrorText(err);
+            return false;
+        }
+        if (!refused.ok()) {
+            reason = refused.reason();
             return false;
         }
         for (int attempt = 0; attempt < 100; ++attempt) {
@@ -240,6 +318,9 @@ bool MakeTemporary(const std::string& folder, std::string_view data, const Ident
                 break;  // linking is not possible here: use a named file
             }
         }
+        if (digest) {
+            *digest = Digest();  // the named file takes the bytes again
+        }
     } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
         reason = "its folder cannot be written to: " + ErrorText(errno);
         return false;
@@ -250,13 +331,13 @@ bool MakeTemporary(const std::string& folder, std::string_view data, const Ident
         reason = "its folder cannot be written to: " + ErrorText(errno);
         return false;
     }
-    int err = FillTemporary(named.get(), data, identity);
-    if (!err) {
+    int err = FillTemporary(named.get(), source, identity, digest, refused);
+    if (!err && refused.ok()) {
         err = named.Close();
     }
-    if (err) {
+    if (err || !refused.ok()) {
         ::unlink(temp.c_str());
-        reason = "it cannot be written: " + ErrorText(err);
+        reason = err ? "it cannot be written: " + ErrorText(err) : refused.reason();
         return false;
     }
     return true;
@@ -340,8 +421,72 @@ Status WriteInPlace(const std::string& target, const struct stat& before, std::s
 
 }  // namespace
 
+namespace {
+
+std::uint64_t RotateLeft(std::uint64_t x, int bits) {
+    return (x << bits) | (x >> (64 - bits));
+}
+
+std::uint64_t Mix(std::uint64_t lane, std::uint64_t word) {
+    return RotateLeft(lane ^ (word * 0x87C37B91114253D5ull), 31) * 0x4CF5AD432745937Full;
+}
+
+std::uint64_t WordAt(const unsigned char* at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+}  // namespace
+
+void Digest::AddBlock(const unsigned char* block) {
+    for (int lane = 0; lane < 4; ++lane) {
+        lanes_[lane] = Mix(lanes_[lane], WordAt(block + 8 * lane));
+    }
+}
+
+void Digest::Add(std::string_view bytes) {
+    auto at = reinterpret_cast<const unsigned char*>(bytes.data());
+    size_t left = bytes.size();
+    length_ += left;
+    if (tailSize_ > 0) {
+        const size_t taken = std::min(left, kBlock - tailSize_);
+        std::memcpy(tail_ + tailSize_, at, taken);
+        tailSize_ += taken;
+        at += taken;
+        left -= taken;
+        if (tailSize_ < kBlock) {
+            return;
+        }
+        AddBlock(tail_);
+        tailSize_ = 0;
+    }
+    // Four lanes apart, so the multiplications of one block overlap.
+    for (; left >= kBlock; at += kBlock, left -= kBlock) {
+        AddBlock(at);
+    }
+    std::memcpy(tail_, at, left);
+    tailSize_ = left;
+}
+
+std::uint64_t Digest::Value() const {
+    std::uint64_t h = length_ * 0x9E3779B97F4A7C15ull;
+    for (int lane = 0; lane < 4; ++lane) {
+        h = Mix(h, lanes_[lane]);
+    }
+    for (size_t k = 0; k < tailSize_; ++k) {
+        h = Mix(h, tail_[k] + (std::uint64_t{k} << 8));
+    }
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    return h;
+}
+
 std::uint64_t DigestOf(std::string_view bytes) {
-    return std::hash<std::string_view>{}(bytes);
+    Digest digest;
+    digest.Add(bytes);
+    return digest.Value();
 }
 
 bool ChangedSince(const std::string& path, const FileVersion& version) {
@@ -469,7 +614,12 @@ std::optional<FileStamp> StampOf(const std::string& path) {
     return StampFrom(st);
 }
 
-Status WriteFileAtomically(const std::string& path, std::string_view data, FileStamp* written) {
+namespace {
+
+// Writes the file as WriteFileAtomically does; `digest`, when given, takes
+// the bytes written.
+Status WriteFile(const std::string& path, const ByteSource& source, FileStamp* written,
+                 Digest* digest) {
     if (path.empty()) {
         return Status::Error("no file name was given");
     }
@@ -493,6 +643,15 @@ Status WriteFileAtomically(const std::string& path, std::string_view data, FileS
             return Status::Error(reason);
         }
         if (st.st_nlink > 1 || !FolderTakesNewFiles(folder)) {
+            // The new bytes whole before a byte of the old file changes.
+            std::string data;
+            StringSink sink(data);
+            if (Status made = Make(source, sink); !made.ok()) {
+                return made;
+            }
+            if (digest) {
+                digest->Add(data);
+            }
             return WriteInPlace(target, st, data, written);
         }
         identity.mode = st.st_mode & 07777;
@@ -502,7 +661,7 @@ Status WriteFileAtomically(const std::string& path, std::string_view data, FileS
     }
 
     std::string temp;
-    if (!MakeTemporary(folder, data, identity, temp, reason)) {
+    if (!MakeTemporary(folder, source, identity, digest, temp, reason)) {
         return Status::Error(reason);
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) {
@@ -518,6 +677,29 @@ Status WriteFileAtomically(const std::string& path, std::string_view data, FileS
         *written = StampOf(target).value_or(FileStamp{});
     }
     return Status::Ok();
+}
+
+}  // namespace
+
+Status WriteFileAtomically(const std::string& path, std::string_view data, FileStamp* written) {
+    return WriteFile(
+        path,
+        [data](ByteSink& sink) {
+            sink.Put(data);
+            return Status::Ok();
+        },
+        written, nullptr);
+}
+
+Status WriteFileAtomically(const std::string& path, const ByteSource& source,
+                           FileVersion* written) {
+    if (!written) {
+        return WriteFile(path, source, nullptr, nullptr);
+    }
+    Digest digest;
+    Status status = WriteFile(path, source, &written->stamp, &digest);
+    written->digest = digest.Value();
+    return status;
 }
 
 }  // namespace tarrowby

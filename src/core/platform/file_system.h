@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,25 @@ struct FileStamp {
 struct FileVersion {
     FileStamp stamp;
     std::uint64_t digest = 0;
+};
+
+// The digest of a file's bytes, taken in pieces as they are written or
+// read: any cut into pieces gives the digest of the whole.
+class Digest {
+  public:
+    void Add(std::string_view bytes);
+    std::uint64_t Value() const;
+
+  private:
+    static constexpr size_t kBlock = 32;  // four lanes of eight bytes
+
+    void AddBlock(const unsigned char* block);
+
+    std::uint64_t lanes_[4] = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
+                               0x27D4EB2F165667C5ull};
+    std::uint64_t length_ = 0;
+    unsigned char tail_[kBlock] = {};
+    size_t tailSize_ = 0;
 };
 
 // The digest of a file's bytes.
@@ -119,6 +139,28 @@ ReadResult ReadWholeFileInto(const std::string& path, std::string& buffer);
 // receives the new file's stamp.
 Status WriteFileAtomically(const std::string& path, std::string_view data,
                            FileStamp* written = nullptr);
+
+// Takes a file's bytes piece by piece, in order, as they are made.
+class ByteSink {
+  public:
+    virtual ~ByteSink() = default;
+    // False once no more can be taken (the writer knows why); the maker
+    // then stops and returns any status.
+    virtual bool Put(std::string_view piece) = 0;
+};
+
+// Makes a file's bytes into a sink; a status that is not Ok refuses the
+// file, and what it says is the reason.
+using ByteSource = std::function<Status(ByteSink&)>;
+
+// The same as above, with the bytes made piece by piece as they are written,
+// so no copy of the whole file need be held: the pieces go straight to the
+// temporary file. A refusal from `source` leaves the target as it was and
+// nothing behind. (A file written in place has its new bytes gathered
+// first, so a refusal never touches it.) `written`, when given, receives the
+// new file's stamp and the digest of the bytes written.
+Status WriteFileAtomically(const std::string& path, const ByteSource& source,
+                           FileVersion* written = nullptr);
 
 // The folder part of a path ("." when it has none).
 std::string FolderOf(const std::string& path);
