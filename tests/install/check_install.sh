@@ -101,6 +101,8 @@ depends="$(dpkg-deb --field "$deb" Depends)"
 dpkg-deb --contents "$deb" >"$work/contents"
 grep -q 'libqt6widgets6' <<<"$depends" || fail "the package does not depend on Qt: $depends"
 grep -q 'libicu' <<<"$depends" || fail "the package does not depend on ICU: $depends"
+grep -Eq 'qt6-base-abi \(= [0-9.]+\)' <<<"$depends" ||
+    fail "the package does not name the Qt whose private API it links: $depends"
 grep -q " ./usr/bin/tarrowby$" "$work/contents" || fail "the package has no program"
 grep -q " ./usr/share/applications/$id.desktop$" "$work/contents" ||
     fail "the package has no desktop entry"
