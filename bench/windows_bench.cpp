@@ -1,24 +1,31 @@
 // The windows that list the whole roster, at the largest roster (32767
-// wrestlers and titles). Opening each, against the floor of bare Qt widgets
-// of the same kind filled with the same names in one call and shown. A
-// record added, renamed and removed while the roster list and the match
-// card are open, against the same changes with no window open. And the
+// wrestlers and titles). Opening each, against the floor of a bare Qt
+// dialog of the same controls whose lists are views of a bare Qt model of
+// the names, made before the clock starts as the program's own lists are.
+// A record removed, added and renamed while the roster list and the match
+// card are open, against the same changes made to bare Qt models shown by
+// bare Qt views. None of the program's code is part of any floor. And the
 // memory the document model holds for the document and the lists it
 // keeps, beside the file's size.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCollator>
 #include <QComboBox>
+#include <QDialog>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "compare.h"
@@ -52,8 +59,10 @@ struct LargestRoster {
     Services& services = program.services;
     DocumentModel& model = program.model;
     EditSession& session = program.session;
-    QStringList wrestlerNames;
+    QStringList wrestlerNames;  // in table order
     QStringList singlesTitles;
+    QCollator collator;
+    QStringList sortedWrestlerNames;  // in the collator's order
 
     LargestRoster() {
         const std::string path = folder.File("largest.tbf");
@@ -69,6 +78,11 @@ struct LargestRoster {
                 singlesTitles << codec.ToDisplay(t.Title);
             }
         }
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        sortedWrestlerNames = wrestlerNames;
+        std::stable_sort(
+            sortedWrestlerNames.begin(), sortedWrestlerNames.end(),
+            [this](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
     }
 };
 
@@ -95,17 +109,97 @@ void ShowNow(QWidget* window) {
     benchmark::DoNotOptimize(window->grab());
 }
 
+// The floor of the roster list: a bare dialog of the same controls (a
+// framed list, five buttons), its list a bare Qt list view of a bare Qt
+// model of the sorted names, at the size the roster list opens at.
+struct BareRosterList {
+    QDialog dialog;
+    QListView* list = new QListView;
+
+    BareRosterList(QStringListModel& names, QSize size) {
+        auto* frame = new QGroupBox(QStringLiteral("Wrestlers"), &dialog);
+        list->setParent(frame);
+        list->setUniformItemSizes(true);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        list->setModel(&names);
+        (new QVBoxLayout(frame))->addWidget(list);
+        auto* buttons = new QVBoxLayout;
+        for (const char* caption : {"&Add", "&Edit", "&Remove", "&Import"}) {
+            buttons->addWidget(new QPushButton(QString::fromLatin1(caption), &dialog));
+        }
+        buttons->addStretch();
+        buttons->addWidget(new QPushButton(QStringLiteral("OK"), &dialog));
+        auto* layout = new QHBoxLayout(&dialog);
+        layout->addWidget(frame, 1);
+        layout->addLayout(buttons);
+        dialog.resize(size);
+    }
+};
+
+// The floor of the match card: a bare dialog of the same controls (two
+// editable wrestler boxes, the "VS" label, the options' line edit and two
+// short boxes, two buttons), both wrestler boxes views of one bare Qt model
+// of the names in table order.
+struct BareMatchCard {
+    QDialog dialog;
+
+    explicit BareMatchCard(QStringListModel& names) {
+        auto* card = new QGridLayout;
+        card->addWidget(new QLabel(QStringLiteral("Wrestler 1"), &dialog), 0, 0);
+        card->addWidget(new QLabel(QStringLiteral("VS"), &dialog), 1, 1);
+        card->addWidget(new QLabel(QStringLiteral("Wrestler 2"), &dialog), 0, 2);
+        for (int column : {0, 2}) {
+            QComboBox* box = BareCombo(&dialog);
+            box->setEditable(true);
+            box->setModel(&names);
+            box->setCurrentIndex(column / 2);
+            card->addWidget(box, 1, column);
+        }
+        auto* options = new QGroupBox(QStringLiteral("Match Options"), &dialog);
+        auto* form = new QFormLayout(options);
+        form->addRow(QStringLiteral("# of Moves"), new QLineEdit(QStringLiteral("45"), options));
+        QComboBox* winner = BareCombo(options);
+        winner->setEditable(true);
+        winner->addItems(
+            {QStringLiteral("Random"), QStringLiteral("Wrestler 1"), QStringLiteral("Wrestler 2")});
+        form->addRow(QStringLiteral("Winner"), winner);
+        QComboBox* ending = BareCombo(options);
+        ending->setEditable(true);
+        ending->addItems({QStringLiteral("Double DQ"), QStringLiteral("DQ"),
+                          QStringLiteral("Finisher In Ring")});
+        form->addRow(QStringLiteral("Match Ending"), ending);
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch();
+        buttons->addWidget(new QPushButton(QStringLiteral("&Ok"), &dialog));
+        buttons->addWidget(new QPushButton(QStringLiteral("&Cancel"), &dialog));
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addLayout(card);
+        layout->addWidget(options);
+        layout->addLayout(buttons);
+    }
+};
+
+// The size the roster list opens at, so its floor shows as many rows.
+QSize RosterListSize(LargestRoster& largest, RosterEditors& editors) {
+    frmEdit roster(largest.model, largest.services, editors);
+    roster.setAttribute(Qt::WA_DeleteOnClose, false);
+    roster.OpenFor(RecordKind::Wrestler);
+    ShowNow(&roster);
+    return roster.size();
+}
+
 void BM_OpenRosterList(benchmark::State& state) {
     LargestRoster& largest = Largest();
     QWidget owner;
     RosterEditors editors(largest.model, largest.session, largest.services, &owner);
+    QStringListModel names(largest.sortedWrestlerNames);
+    const QSize size = RosterListSize(largest, editors);
     Compare(
         state, 0,
         [&] {
-            QListWidget list;
-            list.setUniformItemSizes(true);
-            list.addItems(largest.wrestlerNames);
-            ShowNow(&list);
+            BareRosterList bare(names, size);
+            ShowNow(&bare.dialog);
         },
         [&] {
             frmEdit roster(largest.model, largest.services, editors);
@@ -118,15 +212,12 @@ BENCHMARK(BM_OpenRosterList)->UseManualTime()->Unit(benchmark::kMillisecond)->Mi
 
 void BM_OpenMatchCard(benchmark::State& state) {
     LargestRoster& largest = Largest();
+    QStringListModel names(largest.wrestlerNames);
     Compare(
         state, 0,
         [&] {
-            QWidget bare;
-            QComboBox* first = BareCombo(&bare);
-            QComboBox* second = BareCombo(&bare);
-            first->addItems(largest.wrestlerNames);
-            second->addItems(largest.wrestlerNames);
-            ShowNow(&bare);
+            BareMatchCard bare(names);
+            ShowNow(&bare.dialog);
         },
         [&] {
             frmOneOnOne card(largest.model, largest.services);
@@ -182,16 +273,20 @@ void BM_OpenWrestlerEditor(benchmark::State& state) {
 BENCHMARK(BM_OpenWrestlerEditor)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // A wrestler removed, added and renamed to a name that sorts elsewhere,
-// with the roster list and the match card open; the floor, the same three
-// changes to a second model of the same file with no window open.
+// with the roster list and the match card open. The floor: the same three
+// changes made to two bare Qt models of the names (one sorted, shown by the
+// bare roster list; one in table order, shown by the bare match card's
+// boxes), each change found its place in the sorted one by the collator.
 void BM_ChangeWhileListsAreOpen(benchmark::State& state) {
     LargestRoster& largest = Largest();
-    DocumentModel bare(largest.codec);
-    if (!bare.Open(largest.folder.File("largest.tbf")).ok()) {
-        throw std::runtime_error("cannot open the largest federation");
-    }
     QWidget owner;
     RosterEditors editors(largest.model, largest.session, largest.services, &owner);
+    QStringListModel sorted(largest.sortedWrestlerNames);
+    QStringListModel table(largest.wrestlerNames);
+    BareRosterList bareList(sorted, RosterListSize(largest, editors));
+    ShowNow(&bareList.dialog);
+    BareMatchCard bareCard(table);
+    ShowNow(&bareCard.dialog);
     frmEdit roster(largest.model, largest.services, editors);
     roster.setAttribute(Qt::WA_DeleteOnClose, false);
     roster.OpenFor(RecordKind::Wrestler);
@@ -199,9 +294,40 @@ void BM_ChangeWhileListsAreOpen(benchmark::State& state) {
     frmOneOnOne card(largest.model, largest.services);
     card.setAttribute(Qt::WA_DeleteOnClose, false);
     ShowNow(&card);
+    // Where a name goes in the sorted list (the first of equal names).
+    auto place = [&](const QString& name) {
+        const QStringList& rows = sorted.stringList();
+        return static_cast<int>(std::lower_bound(rows.begin(), rows.end(), name,
+                                                 [&](const QString& row, const QString& wanted) {
+                                                     return largest.collator.compare(row, wanted) <
+                                                            0;
+                                                 }) -
+                                rows.begin());
+    };
     // The roster is full: a wrestler from the middle goes first, then comes
     // back as a new record, which is renamed. Each change is followed by
     // the event loop's own work (the lists' layouts).
+    auto bareChanges = [&] {
+        const int middle = table.rowCount() / 2;
+        const QString name = table.index(middle).data().toString();
+        table.removeRows(middle, 1);
+        sorted.removeRows(place(name), 1);
+        QApplication::processEvents();
+        const int added = table.rowCount();
+        table.insertRows(added, 1);
+        table.setData(table.index(added), name);
+        const int sortedAt = place(name);
+        sorted.insertRows(sortedAt, 1);
+        sorted.setData(sorted.index(sortedAt), name);
+        QApplication::processEvents();
+        const QString renamed = QStringLiteral("Aaron the Opener ") + name;
+        table.setData(table.index(added), renamed);
+        sorted.removeRows(place(name), 1);
+        const int renamedAt = place(renamed);
+        sorted.insertRows(renamedAt, 1);
+        sorted.setData(sorted.index(renamedAt), renamed);
+        QApplication::processEvents();
+    };
     auto changes = [](DocumentModel& model) {
         const Position middle = model.doc().WrestlerCount() / 2;
         const WrestlerRecord w = model.doc().Wrestler(middle);
@@ -215,8 +341,7 @@ void BM_ChangeWhileListsAreOpen(benchmark::State& state) {
         (void)model.Update<WrestlerRecord>(id, w, renamed);
         QApplication::processEvents();
     };
-    Compare(
-        state, 0, [&] { changes(bare); }, [&] { changes(largest.model); });
+    Compare(state, 0, bareChanges, [&] { changes(largest.model); });
 }
 BENCHMARK(BM_ChangeWhileListsAreOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

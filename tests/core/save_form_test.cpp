@@ -84,7 +84,9 @@ const Edit kEdits[] = {
     {"RemoveTheLastWrestler",
      [](FederationDocument& doc) { doc.RemoveAt<WrestlerRecord>(doc.WrestlerCount()); }},
     {"AddAWrestler",
-     [](FederationDocument& doc) { ASSERT_TRUE(doc.Add<WrestlerRecord>(Renamed({}, "New")).ok()); }},
+     [](FederationDocument& doc) {
+         ASSERT_TRUE(doc.Add<WrestlerRecord>(Renamed({}, "New")).ok());
+     }},
     {"RenameTheFederation",
      [](FederationDocument& doc) {
          FederationRecord fed = doc.Fed(1);
@@ -200,7 +202,9 @@ INSTANTIATE_TEST_SUITE_P(
                       OtherForm{"LineBreakInsideQuotes", "\"Be\r\nlt\",\"True\",\"False\"\r\n",
                                 "\"Be\r\nlt\",\"True\",\"False\"\r\n"},
                       OtherForm{"LineFeedInsideQuotes", "\"Be\nlt\",\"True\",\"False\"\r\n",
-                                "\"Be\nlt\",\"True\",\"False\"\r\n"}),
+                                "\"Be\nlt\",\"True\",\"False\"\r\n"},
+                      OtherForm{"LineFeedInsideTheLastQuotes", "\"Belt\",\"True\",\"Fa\nlse\"\r\n",
+                                "\"Belt\",\"True\",\"Fa\nlse\"\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
