@@ -12,10 +12,6 @@
 #include "core/platform/cp1252.h"
 #include "core/platform/message_text.h"
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
 namespace tarrowby {
 namespace {
 
@@ -275,26 +271,9 @@ class Parser {
     }
 
     // Whether the bytes from `start` to `end` are one line: the line feed
-    // that ends them is the first. A record is a few hundred bytes, where
-    // memchr's setup costs about as much as its scan: the bytes are compared
-    // 16 at a time here, the last 16 overlapping those before them.
+    // that ends them is the first.
     bool InOneLine(size_t start, size_t end) const {
-        const char* bytes = text_->data() + start;
-        const size_t size = end - 1 - start;
-#if defined(__x86_64__)
-        if (size >= 16) {
-            const __m128i lf = _mm_set1_epi8('\n');
-            auto at = [bytes](size_t i) {
-                return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-            };
-            __m128i found = _mm_cmpeq_epi8(at(size - 16), lf);
-            for (size_t i = 0; i + 16 < size; i += 16) {
-                found = _mm_or_si128(found, _mm_cmpeq_epi8(at(i), lf));
-            }
-            return _mm_movemask_epi8(found) == 0;
-        }
-#endif
-        return std::memchr(bytes, '\n', size) == nullptr;
+        return std::memchr(text_->data() + start, '\n', end - 1 - start) == nullptr;
     }
 
     std::string Where(size_t offset) const {

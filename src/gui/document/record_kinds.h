@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "core/document/records.h"
-#include "gui/roster/edit_session.h"
 
 namespace tarrowby {
 
@@ -42,7 +41,7 @@ FieldMask ChangedFields(const Record& before, const Record& after) {
 // What makes each kind of record a roster kind, found from its record type:
 // the one place that says which record is a wrestler and which a title.
 // Adding a kind means its record and field list, its traits here (and a
-// case in ForKind), and its editor's layout.
+// case in ForKind), its slot in the edit session, and its editor's layout.
 template <class Record>
 struct KindTraits;
 
@@ -61,10 +60,6 @@ struct KindTraits<WrestlerRecord> {
     static constexpr const char* kRemoveCaption = "Delete Wrestler";
     // Whether the roster list offers Import.
     static constexpr bool kImports = true;
-    // How the edit session names the kind, and where it keeps the record.
-    static constexpr const char* kSessionKind = "Wrestlers";
-    static constexpr std::optional<RecordId> EditSession::*kSessionRecord =
-        &EditSession::WrestlerEditIndex;
 };
 
 template <>
@@ -78,9 +73,6 @@ struct KindTraits<TitleRecord> {
     static constexpr const char* kListFrame = "Titles";
     static constexpr const char* kRemoveCaption = "Delete Title";
     static constexpr bool kImports = false;
-    static constexpr const char* kSessionKind = "Titles";
-    static constexpr std::optional<RecordId> EditSession::*kSessionRecord =
-        &EditSession::TitleEditIndex;
 };
 
 // Calls `f` with the traits of the kind named at run time

@@ -21,4 +21,22 @@ struct EditSession {
     std::optional<RecordId> TitleEditIndex;
 };
 
+// How the session names each kind of record, and where it keeps the one
+// being edited.
+template <class Record>
+struct SessionSlot;
+
+template <>
+struct SessionSlot<WrestlerRecord> {
+    static constexpr const char* kKind = "Wrestlers";
+    static constexpr std::optional<RecordId> EditSession::*kRecord =
+        &EditSession::WrestlerEditIndex;
+};
+
+template <>
+struct SessionSlot<TitleRecord> {
+    static constexpr const char* kKind = "Titles";
+    static constexpr std::optional<RecordId> EditSession::*kRecord = &EditSession::TitleEditIndex;
+};
+
 }  // namespace tarrowby

@@ -27,13 +27,14 @@ void RosterEditors::ListShown(RecordKind kind) {
 
 void RosterEditors::WriteSession(Step step, RecordKind kind, std::optional<RecordId> record) {
     ForKind(kind, [&](auto traits) {
-        std::optional<RecordId>& edited = session_.*traits.kSessionRecord;
+        using Slot = SessionSlot<typename decltype(traits)::Record>;
+        std::optional<RecordId>& edited = session_.*Slot::kRecord;
         switch (step) {
             case Step::ListShown:
-                session_.RosterKind = traits.kSessionKind;
+                session_.RosterKind = Slot::kKind;
                 break;
             case Step::EditorOpened:
-                session_.RosterKind = traits.kSessionKind;
+                session_.RosterKind = Slot::kKind;
                 session_.EditMode = record ? "edit" : "new";
                 if (record) {
                     edited = record;
