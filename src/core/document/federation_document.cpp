@@ -4,15 +4,15 @@
 #include <stdexcept>
 
 namespace tarrowby {
-namespace {
 
-// The row of position p in a table of `size` rows; throws outside 1..size.
 size_t RowOf(size_t size, Position p, const char* what) {
     if (p < 1 || static_cast<size_t>(p) > size) {
         throw std::out_of_range(std::string("no ") + what + " at position " + std::to_string(p));
     }
     return IndexOfPosition(p);
 }
+
+namespace {
 
 Status CheckRoom(size_t size, const char* what) {
     if (size >= static_cast<size_t>(kMaxCount)) {

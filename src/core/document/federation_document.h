@@ -26,6 +26,9 @@ constexpr size_t IndexOfPosition(Position p) {
 constexpr Position PositionOfIndex(size_t index) {
     return static_cast<Position>(index + 1);
 }
+// The index of position p in a table of `size` rows; throws std::out_of_range
+// outside 1..size, naming `what` is missing there.
+size_t RowOf(size_t size, Position p, const char* what);
 
 // The three tables of a federation file, as read before they replace a
 // document's.
@@ -177,10 +180,7 @@ class FederationDocument {
 template <class Record>
 typename RecordTable<Record>::Values FederationDocument::FieldsAt(Position p) const {
     const RecordTable<Record>& table = TableOf<Record>();
-    if (p < 1 || static_cast<size_t>(p) > table.Size()) {
-        throw std::out_of_range("no record at position " + std::to_string(p));
-    }
-    return table.Fields(static_cast<size_t>(p - 1));
+    return table.Fields(RowOf(table.Size(), p, "record"));
 }
 
 template <>
@@ -204,10 +204,11 @@ int FederationDocument::Count() const {
 template <class Record>
 std::string_view FederationDocument::FieldAt(Position p, size_t field) const {
     const RecordTable<Record>& table = TableOf<Record>();
-    if (p < 1 || static_cast<size_t>(p) > table.Size() || field >= table.kFields) {
-        throw std::out_of_range("no such field at position " + std::to_string(p));
+    const size_t row = RowOf(table.Size(), p, "record");
+    if (field >= table.kFields) {
+        throw std::out_of_range("no field " + std::to_string(field));
     }
-    return table.Field(static_cast<size_t>(p - 1), field);
+    return table.Field(row, field);
 }
 
 }  // namespace tarrowby

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "gui/main_window/logo.h"
+#include "gui/widgets/control_habits.h"
 #include "gui/widgets/desktop_font.h"
 #include "gui/widgets/named_colour.h"
 #include "gui/windows/finish_window.h"
@@ -37,6 +38,7 @@ QLabel* TitleLabel(const QString& text, const char* name, QWidget* parent) {
 frmAbout::frmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmAbout"));
+    TakeControlHabits(this);
     setWindowTitle(QStringLiteral("About..."));
     setAttribute(Qt::WA_DeleteOnClose);
 

@@ -21,6 +21,7 @@
 #include "gui/roster/frm_edit.h"
 #include "gui/roster/frm_fed_options.h"
 #include "gui/roster/roster_editors.h"
+#include "gui/widgets/control_habits.h"
 #include "gui/widgets/desktop_font.h"
 #include "gui/widgets/list_keys.h"
 #include "gui/windows/finish_window.h"
@@ -68,6 +69,7 @@ frmMain::frmMain(DocumentModel& model, EditSession& session, Services& services,
       commands_(new DocumentCommands(model, services, this)),
       editors_(new RosterEditors(model, session, services, this)) {
     setObjectName(QStringLiteral("frmMain"));
+    TakeControlHabits(this);
     setAcceptDrops(true);
 
     auto* central = new QWidget(this);

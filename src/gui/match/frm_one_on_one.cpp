@@ -14,6 +14,7 @@
 
 #include "core/match/match_report.h"
 #include "gui/widgets/any_digits.h"
+#include "gui/widgets/control_habits.h"
 #include "gui/widgets/desktop_font.h"
 #include "gui/widgets/typed_combo_box.h"
 #include "gui/windows/finish_window.h"
@@ -26,6 +27,7 @@ frmOneOnOne::frmOneOnOne(DocumentModel& model, Services& services, QWidget* pare
       model_(model),
       services_(services) {
     setObjectName(QStringLiteral("frmOneOnOne"));
+    TakeControlHabits(this);
     setWindowTitle(QStringLiteral("Book Card"));
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -42,6 +44,7 @@ frmOneOnOne::frmOneOnOne(DocumentModel& model, Services& services, QWidget* pare
     auto* options = new QGroupBox(QStringLiteral("Match Options"), this);
     options->setObjectName(QStringLiteral("fraOptions"));
     moveCount_ = new QLineEdit(QStringLiteral("45"), options);
+    TakeDigitsOfAnyScript(moveCount_);
     moveCount_->setObjectName(QStringLiteral("txtMoves"));
     winner_ = NewTypedComboBox("cmbWinner", options);
     ending_ = NewTypedComboBox("cmbEnding", options);
@@ -96,7 +99,6 @@ frmOneOnOne::frmOneOnOne(DocumentModel& model, Services& services, QWidget* pare
     CloseWhenReplaced(this, model_);
 
     FinishWindow(this);
-    TakeDigitsOfAnyScript(moveCount_);
 }
 
 std::optional<RecordId> frmOneOnOne::Wrestler(QComboBox* box, const QString& label) {

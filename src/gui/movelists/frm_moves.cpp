@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/movelists/move_list_file.h"
+#include "gui/widgets/control_habits.h"
 #include "gui/widgets/desktop_font.h"
 #include "gui/widgets/list_keys.h"
 #include "gui/widgets/one_line.h"
@@ -32,6 +33,7 @@ frmMoves::frmMoves(Services& services, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       services_(services) {
     setObjectName(QStringLiteral("frmMoves"));
+    TakeControlHabits(this);
     setWindowTitle(QStringLiteral("Move List Editor"));
     setAttribute(Qt::WA_DeleteOnClose);
 

@@ -8,10 +8,10 @@
 
 #include "gui/roster/record_editor.h"
 #include "gui/roster/roster_editors.h"
+#include "gui/widgets/control_habits.h"
 #include "gui/widgets/desktop_font.h"
 #include "gui/widgets/list_keys.h"
 #include "gui/widgets/long_list_view.h"
-#include "gui/widgets/look.h"
 #include "gui/windows/finish_window.h"
 #include "gui/windows/placement.h"
 #include "gui/windows/scrolling_body.h"
@@ -34,6 +34,7 @@ frmEdit::frmEdit(DocumentModel& model, Services& services, RosterEditors& editor
       editors_(editors),
       shown_(this) {
     setObjectName(QStringLiteral("frmEdit"));
+    TakeControlHabits(this);
     setAttribute(Qt::WA_DeleteOnClose);
 
     frame_ = new QGroupBox(this);
@@ -43,7 +44,6 @@ frmEdit::frmEdit(DocumentModel& model, Services& services, RosterEditors& editor
     names_->setSelectionMode(QAbstractItemView::SingleSelection);
     names_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     names_->setModel(&shown_);
-    ListLook(names_);
     ListBoxKeys(names_);
     add_ = Button(QStringLiteral("&Add"), "cmdAdd", this);
     edit_ = Button(QStringLiteral("&Edit"), "cmdEdit", this);

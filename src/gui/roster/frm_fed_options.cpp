@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/widgets/control_habits.h"
 #include "gui/widgets/desktop_font.h"
 #include "gui/widgets/focus_habits.h"
 #include "gui/windows/finish_window.h"
@@ -18,6 +19,7 @@ frmFedOptions::frmFedOptions(DocumentModel& model, Services& services, QWidget* 
                    QStringLiteral("Fed Options"), parent),
       form_(this) {
     setObjectName(QStringLiteral("frmFedOptions"));
+    TakeControlHabits(this);
     setWindowTitle(QStringLiteral("Fed Options"));
 
     auto* federation = new QGroupBox(QStringLiteral("Federation Options"), this);

@@ -47,11 +47,6 @@ frmWrestler::frmWrestler(DocumentModel& model, Services& services, std::optional
     Finish(ok_, cancel_);
     resize(DesktopPixels(580), sizeHint().height());
     FinishWindow(this);
-    TakeDigitsOfAnyScript(form_.Of<QLineEdit>(&WrestlerRecord::Wins));
-    TakeDigitsOfAnyScript(form_.Of<QLineEdit>(&WrestlerRecord::Losses));
-    QFont browseFont = browse_->font();
-    browseFont.setPointSizeF(DesktopPoints(8.25));
-    browse_->setFont(browseFont);
     form_.Of(&WrestlerRecord::Name)->setFocus();
 }
 
@@ -60,6 +55,9 @@ void frmWrestler::Build() {
         Named(new QGroupBox(QStringLiteral("Personal Information"), this), "fraPersonal");
     auto* stats = Named(new QGroupBox(QStringLiteral("Stats"), this), "fraStats");
     browse_ = Named(new QPushButton(QStringLiteral("Browse"), personal), "cmdBrowse");
+    QFont browseFont(QStringLiteral("Verdana"));
+    browseFont.setPointSizeF(DesktopPoints(8.25));
+    browse_->setFont(browseFont);
     // The old form's hidden label; the path itself is kept as a value.
     hiddenPathLabel_ = Named(new QLabel(personal), "Label14");
     hiddenPathLabel_->hide();
@@ -76,6 +74,8 @@ void frmWrestler::Build() {
     form_.Of<QComboBox>(&WrestlerRecord::Type)
         ->addItems({QStringLiteral("Knockout"), QStringLiteral("Pin"), QStringLiteral("Submission"),
                     QStringLiteral("Top-Rope")});
+    TakeDigitsOfAnyScript(form_.Of<QLineEdit>(&WrestlerRecord::Wins));
+    TakeDigitsOfAnyScript(form_.Of<QLineEdit>(&WrestlerRecord::Losses));
     // The singles titles and "None", a view of the document's titles.
     auto* title = form_.Of<QComboBox>(&WrestlerRecord::Title);
     title->setModel(new TitleChoices(model_, title));

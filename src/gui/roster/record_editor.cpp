@@ -4,6 +4,7 @@
 
 #include "core/document/field_io.h"
 #include "gui/roster/field_form.h"
+#include "gui/widgets/control_habits.h"
 
 namespace tarrowby {
 
@@ -78,6 +79,7 @@ RecordEditor::RecordEditor(DocumentModel& model, Services& services, std::option
       record_(record),
       what_(what),
       where_(where) {
+    TakeControlHabits(this);
     setAttribute(Qt::WA_DeleteOnClose);
 }
 

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QValidator>
 
+#include "gui/widgets/one_line.h"
+
 namespace tarrowby {
 namespace {
 
@@ -44,6 +46,7 @@ QString WithAsciiDigits(const QString& text) {
 }
 
 void TakeDigitsOfAnyScript(QLineEdit* box) {
+    TakeOneLine(box);
     box->setValidator(new AnyScriptDigits(box->validator(), box));
 }
 

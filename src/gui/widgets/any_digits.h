@@ -13,9 +13,8 @@ QString WithAsciiDigits(const QString& text);
 // Makes a box for a number take digits of any script as the user types or
 // pastes them: each becomes its ASCII digit in the box, so the number is
 // read, checked and stored as that number. Nothing else is refused or
-// changed; the window's own checks still say what is not a number. Called
-// once the box has its other validator (FinishWindow's), which still does
-// its part.
+// changed: the box still takes one line of printable text (TakeOneLine),
+// and the window's own checks still say what is not a number.
 void TakeDigitsOfAnyScript(QLineEdit* box);
 
 }  // namespace tarrowby

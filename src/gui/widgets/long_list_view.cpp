@@ -10,6 +10,7 @@
 #include <optional>
 #include <tuple>
 
+#include "gui/widgets/look.h"
 #include "gui/widgets/spoken_entry.h"
 
 namespace tarrowby {
@@ -59,6 +60,7 @@ LongListView::LongListView(QWidget* parent) : QListView(parent) {
     setVerticalScrollMode(ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideRight);
+    ListLook(this);
     connect(this, &QAbstractItemView::iconSizeChanged, this, [this] { rowHeight_ = 0; });
 }
 

@@ -10,7 +10,8 @@ namespace tarrowby {
 // no new layout of all the others (a QListView lays out every entry again
 // after each change, which at that length takes longer than the change
 // itself). It is still a QListView to screen readers and styles; it lays
-// entries out top to bottom, never wrapping, and scrolls by pixels.
+// entries out top to bottom, never wrapping, and scrolls by pixels, in the
+// lists' font (ListLook).
 class LongListView : public QListView {
     Q_OBJECT
   public:

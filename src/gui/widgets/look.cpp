@@ -5,14 +5,11 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollArea>
 
 #include "gui/widgets/desktop_font.h"
 
 namespace tarrowby {
 namespace {
-
-constexpr const char* kHasListLook = "tarrowbyHasListLook";
 
 QFont Verdana(double points) {
     QFont font(QStringLiteral("Verdana"));
@@ -20,36 +17,35 @@ QFont Verdana(double points) {
     return font;
 }
 
+bool InFrame(const QWidget* control) {
+    for (const QWidget* up = control->parentWidget(); up; up = up->parentWidget()) {
+        if (qobject_cast<const QGroupBox*>(up)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void ListLook(QAbstractItemView* list) {
     list->setFont(Verdana(9.75));
-    list->setProperty(kHasListLook, true);
 }
 
-void ApplyLook(QWidget* window) {
-    for (QPushButton* button : window->findChildren<QPushButton*>()) {
-        button->setFont(Verdana(9));
+void LookOf(QWidget* control) {
+    if (control->testAttribute(Qt::WA_SetFont)) {
+        return;
     }
-    for (QListWidget* list : window->findChildren<QListWidget*>()) {
+    if (qobject_cast<QPushButton*>(control)) {
+        control->setFont(Verdana(9));
+    } else if (auto* list = qobject_cast<QListWidget*>(control)) {
         ListLook(list);
-    }
-    for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
-        // The frame's own caption only; its children keep their fonts.
-        const QFont frameFont = Verdana(9.75);
-        frame->setFont(frameFont);
-        for (QWidget* child : frame->findChildren<QWidget*>()) {
-            if (!qobject_cast<QPushButton*>(child) && !child->property(kHasListLook).toBool() &&
-                !qobject_cast<QGroupBox*>(child)) {
-                child->setFont(QApplication::font(child));
-            }
-        }
-    }
-    // In their new fonts the contents may need more room: a scrolling
-    // body's area asks its window again (its window keeps what it asked
-    // before otherwise).
-    for (QScrollArea* area : window->findChildren<QScrollArea*>(QStringLiteral("scrollArea"))) {
-        area->updateGeometry();
+    } else if (qobject_cast<QGroupBox*>(control)) {
+        // The frame's own caption; what it holds is in the application's
+        // font, set on each control as it comes.
+        control->setFont(Verdana(9.75));
+    } else if (InFrame(control)) {
+        control->setFont(QApplication::font(control));
     }
 }
 
