@@ -4,6 +4,7 @@
 // dialog) keeps Qt's own.
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,7 +16,12 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <limits>
+#include <memory>
 
+#include "gui/match/frm_one_on_one.h"
+#include "gui/roster/frm_fed_options.h"
+#include "gui/roster/frm_titles.h"
+#include "gui/roster/frm_wrestler.h"
 #include "gui/widgets/desktop_font.h"
 #include "roster_fixture.h"
 
@@ -87,6 +93,39 @@ TEST_F(ControlHabits, AControlMadeAfterItsWindowLoadedTakesThemAsItIsShown) {
     EXPECT_EQ(pressed.count(), 1);
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(window->isVisible());  // Enter pressed the added button, not Ok
+}
+
+// Every window with frames: what a frame holds is in the application's
+// font, whether the window made it in the frame or moved it there, and only
+// the frames' captions and the buttons are in Verdana.
+TEST_F(ControlHabits, WhatAFrameHoldsIsInTheApplicationsFont) {
+    world.AddWrestler("Al");
+    world.AddWrestler("Bo");
+    const std::unique_ptr<QWidget> windows[] = {
+        std::make_unique<frmWrestler>(world.model, world.services, std::nullopt),
+        std::make_unique<frmTitles>(world.model, world.services, std::nullopt),
+        std::make_unique<frmFedOptions>(world.model, world.services),
+        std::make_unique<frmOneOnOne>(world.model, world.services)};
+    const QFont application = QApplication::font();
+    for (const std::unique_ptr<QWidget>& window : windows) {
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->show();
+        int checked = 0;
+        for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
+            EXPECT_EQ(frame->font().family(), QStringLiteral("Verdana"));
+            for (QWidget* control : frame->findChildren<QWidget*>()) {
+                if (qobject_cast<QLabel*>(control) || qobject_cast<QLineEdit*>(control) ||
+                    qobject_cast<QComboBox*>(control)) {
+                    EXPECT_EQ(control->font().family(), application.family())
+                        << window->objectName().toStdString() << " "
+                        << control->objectName().toStdString();
+                    EXPECT_DOUBLE_EQ(control->font().pointSizeF(), application.pointSizeF());
+                    ++checked;
+                }
+            }
+        }
+        EXPECT_GT(checked, 0) << window->objectName().toStdString();
+    }
 }
 
 TEST_F(ControlHabits, AWindowNotTheProgramsKeepsQtsOwn) {

@@ -26,6 +26,16 @@ bool InFrame(const QWidget* control) {
     return false;
 }
 
+// A control in a frame keeps the application's font, not the frame's
+// caption's; but for a button, a list or a frame, which have their own,
+// and a font its window set.
+void FrameContentsLook(QWidget* control) {
+    if (!control->testAttribute(Qt::WA_SetFont) && !qobject_cast<QPushButton*>(control) &&
+        !qobject_cast<QListWidget*>(control) && !qobject_cast<QGroupBox*>(control)) {
+        control->setFont(QApplication::font(control));
+    }
+}
+
 }  // namespace
 
 void ListLook(QAbstractItemView* list) {
@@ -41,11 +51,16 @@ void LookOf(QWidget* control) {
     } else if (auto* list = qobject_cast<QListWidget*>(control)) {
         ListLook(list);
     } else if (qobject_cast<QGroupBox*>(control)) {
-        // The frame's own caption; what it holds is in the application's
-        // font, set on each control as it comes.
+        // The frame's own caption. What it holds already (some of it made
+        // elsewhere and moved in, or measured before the frame) keeps the
+        // application's font, and so does what comes in later, as it is
+        // polished.
         control->setFont(Verdana(9.75));
+        for (QWidget* child : control->findChildren<QWidget*>()) {
+            FrameContentsLook(child);
+        }
     } else if (InFrame(control)) {
-        control->setFont(QApplication::font(control));
+        FrameContentsLook(control);
     }
 }
 
