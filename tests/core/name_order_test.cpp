@@ -285,23 +285,48 @@ TEST(UserCollation, FollowsTheEnvironment) {
     EXPECT_EQ(NameOrder(views), NameOrder(views, expected));
 }
 
-// A long list with one name that is not plain ASCII takes the collator's
-// keys, made on several threads when the machine has them: the order is
-// exactly the collator's, ties in the order given, wherever the shares of
-// the list meet.
-TEST(NameOrder, ManyNamesWithOneAccentOrderAsTheCollatorOrdersThem) {
+// Long lists with some names that are not plain ASCII, in the proportions
+// a user's roster has them and beyond: the order is exactly the collator's,
+// ties in the order given, wherever those names fall (first, last, between
+// plain names the collator holds equal to them, next to each other). A few
+// of them are put among the plain names in order; many take the collator's
+// keys, made on several threads when the machine has them.
+struct MixedCase {
+    const char* name;
+    int inEvery;  // one name in this many is not plain
+    bool threads;
+    friend void PrintTo(const MixedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class MixedNames : public ::testing::TestWithParam<MixedCase> {};
+
+TEST_P(MixedNames, OrderAsTheCollatorOrdersThem) {
+    const MixedCase& c = GetParam();
     std::mt19937 random(26);
     const std::string alphabet = "aAbBeEoOzZ09 -'";
+    const std::string accents =
+        "\xC9\xE9\xC0\xFF\x96\xA0\xB5";  // E and e acute, A grave, y with diaeresis, en dash,
+                                         // no-break space, micro sign
     std::vector<std::string> names;
     for (int i = 0; i < 8192; ++i) {
         std::string name;
         for (unsigned k = 1 + random() % 6; k > 0; --k) {
             name += alphabet[random() % alphabet.size()];
         }
+        if (random() % static_cast<unsigned>(c.inEvery) == 0) {
+            name.insert(random() % (name.size() + 1), 1, accents[random() % accents.size()]);
+        }
         names.push_back(name);
     }
-    names[5000] = "\xC9mile";  // in the second half, so not in the first share
-    names[6000] = "Emile";
+    // Equal to the collator across the two kinds, both ways round.
+    names[10] = "Emile-";
+    names[11] = "Emile\x96";
+    names[12] = "Emile";
+    names[4000] = "emile\xA0";
+    names[4001] = "\xC9mile";
+    names[7000] = "\xC9mile";
+    names[8000] = "\xB5";      // after every Latin name
+    names[8001] = "\xC0\xC0";  // before every other
     std::mutex mutex;
     std::set<std::thread::id> threads;
     const std::vector<std::uint32_t> order = NameOrder(names.size(), [&](size_t p) {
@@ -310,10 +335,17 @@ TEST(NameOrder, ManyNamesWithOneAccentOrderAsTheCollatorOrdersThem) {
         return std::string_view(names[p]);
     });
     EXPECT_EQ(order, ByCollatorKeys(names));
-    if (std::thread::hardware_concurrency() > 1) {
+    if (c.threads && std::thread::hardware_concurrency() > 1) {
         EXPECT_GT(threads.size(), 1u) << "the keys were made on one thread";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, MixedNames,
+                         ::testing::Values(MixedCase{"OnlyTheFixedOnes", 1 << 30, false},
+                                           MixedCase{"OneInThirty", 30, false},
+                                           MixedCase{"OneInFive", 5, false},
+                                           MixedCase{"OneInTwo", 2, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NameSortKey, LongNamesAndEveryByteHaveKeys) {
     const std::string longName(5000, 'b');

@@ -24,24 +24,33 @@ struct Keys {
     std::vector<std::uint32_t> starts = {0};
 };
 
-// The plain keys of every name; nothing when one is not plain or the
-// collation has no plain keys. Each name is read once, its key made while
-// its bytes are at hand.
-std::optional<Keys> PlainKeysOf(size_t count, const NameAt& nameAt,
-                                const NameCollation& collation) {
+// The plain keys of the plain names, each read once and its key made while
+// its bytes are at hand, and the positions of the others; nothing when the
+// collation has no plain keys.
+struct PlainSplit {
+    Keys plain;
+    std::vector<std::uint32_t> plainAt;  // the position of each plain key
+    std::vector<std::uint32_t> others;   // positions, in order
+};
+
+std::optional<PlainSplit> SplitPlain(size_t count, const NameAt& nameAt,
+                                     const NameCollation& collation) {
     if (collation.Plain() == nullptr) {
         return std::nullopt;
     }
     const PlainKeys& plain = *collation.Plain();
-    Keys keys;
-    keys.starts.reserve(count + 1);
+    PlainSplit split;
+    split.plain.starts.reserve(count + 1);
+    split.plainAt.reserve(count);
     for (size_t p = 0; p < count; ++p) {
-        if (!plain.Append(nameAt(p), keys.bytes)) {
-            return std::nullopt;
+        if (plain.Append(nameAt(p), split.plain.bytes)) {
+            split.plain.starts.push_back(static_cast<std::uint32_t>(split.plain.bytes.size()));
+            split.plainAt.push_back(static_cast<std::uint32_t>(p));
+        } else {
+            split.others.push_back(static_cast<std::uint32_t>(p));
         }
-        keys.starts.push_back(static_cast<std::uint32_t>(keys.bytes.size()));
     }
-    return keys;
+    return split;
 }
 
 // The collator's keys are made on as many threads as the machine runs at
@@ -104,15 +113,71 @@ Keys CollatorKeysOf(size_t count, const NameAt& nameAt, const NameCollation& col
     return keys;
 }
 
+// The plain names in order and the few others in order, each as positions,
+// as one list in order. Each of the others goes where the collator puts it
+// among the plain ones, found from where the one before it went; where the collator holds two names
+// equal, the earlier position comes first, as a stable sort of the whole list would have them.
+std::vector<std::uint32_t> Merge(const std::vector<std::uint32_t>& plain,
+                                 const std::vector<std::uint32_t>& others, const NameAt& nameAt,
+                                 const NameCollation& collation) {
+    std::vector<std::uint32_t> merged;
+    merged.reserve(plain.size() + others.size());
+    auto from = plain.begin();
+    for (const std::uint32_t other : others) {
+        const std::string_view name = nameAt(other);
+        const auto before = [&](std::uint32_t p) {
+            const int order = collation.Compare(nameAt(p), name);
+            return order < 0 || (order == 0 && p < other);
+        };
+        // Strides of 1, 2, 4, ... find a stretch it ends in, then halving
+        // finds where: the cost grows with the gap from the one before, not
+        // with the list.
+        auto start = from;
+        std::ptrdiff_t stride = 1;
+        while (plain.end() - start > stride && before(start[stride - 1])) {
+            start += stride;
+            stride *= 2;
+        }
+        const auto to =
+            std::partition_point(start, start + std::min(stride, plain.end() - start), before);
+        merged.insert(merged.end(), from, to);
+        merged.push_back(other);
+        from = to;
+    }
+    merged.insert(merged.end(), from, plain.end());
+    return merged;
+}
+
+// Where at most one name in this many is not plain, the plain ones are
+// ordered by their plain keys, the others by the collator's, and the two
+// merged by comparing names; where more are, each merge comparison would
+// cost about what it saves, and every name takes the collator's key.
+constexpr size_t kMergeAtMostOneIn = 4;
+
 }  // namespace
 
 std::vector<std::uint32_t> NameOrder(size_t count, const NameAt& nameAt,
                                      const NameCollation& collation) {
-    std::optional<Keys> keys = PlainKeysOf(count, nameAt, collation);
-    if (!keys) {
-        keys = CollatorKeysOf(count, nameAt, collation);
+    std::optional<PlainSplit> split = SplitPlain(count, nameAt, collation);
+    if (split && split->others.empty()) {
+        return SortByKeys({split->plain.bytes, split->plain.starts});
     }
-    return SortByKeys({keys->bytes, keys->starts});
+    if (!split || split->others.size() * kMergeAtMostOneIn > count) {
+        const Keys keys = CollatorKeysOf(count, nameAt, collation);
+        return SortByKeys({keys.bytes, keys.starts});
+    }
+    std::vector<std::uint32_t> plainOrder = SortByKeys({split->plain.bytes, split->plain.starts});
+    for (std::uint32_t& at : plainOrder) {
+        at = split->plainAt[at];
+    }
+    const std::vector<std::uint32_t>& others = split->others;
+    const Keys otherKeys = CollatorKeysOf(
+        others.size(), [&](size_t k) { return nameAt(others[k]); }, collation);
+    std::vector<std::uint32_t> otherOrder = SortByKeys({otherKeys.bytes, otherKeys.starts});
+    for (std::uint32_t& at : otherOrder) {
+        at = others[at];
+    }
+    return Merge(plainOrder, otherOrder, nameAt, collation);
 }
 
 std::vector<std::uint32_t> NameOrder(const std::vector<std::string_view>& names,

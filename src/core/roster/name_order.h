@@ -33,8 +33,9 @@ std::vector<std::uint32_t> NameOrder(const std::vector<std::string_view>& names,
                                      const NameCollation& collation = NameCollation::User());
 
 // The same for `count` names that `nameAt` gives by position (from 0), each
-// asked for once, or twice in a list that is not all plain ASCII. Names may
-// be asked for from several threads at once.
+// asked for once, or up to three times in a list that is not all plain
+// ASCII; what it gives must stay readable until the order is made. Names
+// may be asked for from several threads at once.
 std::vector<std::uint32_t> NameOrder(size_t count, const NameAt& nameAt,
                                      const NameCollation& collation = NameCollation::User());
 
