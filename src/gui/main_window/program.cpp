@@ -1,8 +1,13 @@
 #include "gui/main_window/program.h"
 
+#include "core/roster/collator.h"
+
 namespace tarrowby {
 
-Program::Program(const Services& services) : services(services), model(services.codec) {}
+Program::Program(const Services& services)
+    : services(services),
+      model(services.codec),
+      collation_(std::async(std::launch::async, [] { (void)NameCollation::User(); })) {}
 
 Program::~Program() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 
 #include "gui/main_window/frm_main.h"
@@ -26,6 +27,10 @@ class Program {
     EditSession session;
 
   private:
+    // The collation sorted lists rank names by, made on a thread of its
+    // own as the program starts (a tenth of start-up otherwise), so it is
+    // ready by the time a document is opened; waited for on the way out.
+    std::future<void> collation_;
     std::unique_ptr<frmMain> main_;
 };
 
