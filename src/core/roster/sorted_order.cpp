@@ -5,12 +5,6 @@
 namespace tarrowby {
 
 void SortedOrder::Reset(size_t count) {
-    if (count < 2) {
-        // In order as it stands, with no collation asked for: a program
-        // starting with no document opens none.
-        positions_.assign(count, 0);
-        return;
-    }
     positions_ = NameOrder(count, nameAt_);
 }
 

@@ -1,13 +1,8 @@
 #include "gui/main_window/program.h"
 
-#include "core/roster/collator.h"
-
 namespace tarrowby {
 
-Program::Program(const Services& services)
-    : services(services),
-      model(services.codec),
-      collation_(std::async(std::launch::async, [] { (void)NameCollation::User(); })) {}
+Program::Program(const Services& services) : services(services), model(services.codec) {}
 
 Program::~Program() = default;
 

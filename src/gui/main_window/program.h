@@ -1,6 +1,5 @@
 #pragma once
 
-#include <future>
 #include <memory>
 
 #include "gui/main_window/frm_main.h"
@@ -27,10 +26,6 @@ class Program {
     EditSession session;
 
   private:
-    // The collation sorted lists rank names by, made on a thread of its
-    // own as the program starts (a tenth of start-up otherwise), so it is
-    // ready by the time a document is opened; waited for on the way out.
-    std::future<void> collation_;
     std::unique_ptr<frmMain> main_;
 };
 
