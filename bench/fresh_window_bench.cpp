@@ -47,33 +47,46 @@ void Report(benchmark::State& state, const std::string& name, const std::vector<
     state.counters[name + "ratio_median"] = Median(program) / Median(floor);
 }
 
-// Milliseconds from starting the probe to the first paint it reports.
-double StartUp(const char* mode) {
-    Clock::time_point started;
-    const bench::Figures figures = bench::RunProbe(TARROWBY_WINDOW_PROBE, {mode}, &started);
-    const double painted = figures.at("painted_ns");
-    return (painted - static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                              started.time_since_epoch())
-                                              .count())) /
-           1e6;
-}
+// One start of a probe: milliseconds from starting it to its main(), to its
+// QApplication made and to the end of its first paint.
+struct Start {
+    std::vector<double> toMain;
+    std::vector<double> toApp;
+    std::vector<double> toPaint;
+
+    void Run(const char* mode) {
+        Clock::time_point started;
+        const bench::Figures figures = bench::RunProbe(TARROWBY_WINDOW_PROBE, {mode}, &started);
+        const double from = static_cast<double>(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch())
+                .count());
+        toMain.push_back((figures.at("main_ns") - from) / 1e6);
+        toApp.push_back((figures.at("app_ns") - from) / 1e6);
+        toPaint.push_back((figures.at("painted_ns") - from) / 1e6);
+    }
+};
 
 void BM_StartUp(benchmark::State& state) {
-    std::vector<double> program;
-    std::vector<double> floor;
+    Start program;
+    Start floor;
     bool floorFirst = true;
     for (auto _ : state) {
         if (floorFirst) {
-            floor.push_back(StartUp("bare-start"));
+            floor.Run("bare-start");
         }
-        program.push_back(StartUp("start"));
+        program.Run("start");
         if (!floorFirst) {
-            floor.push_back(StartUp("bare-start"));
+            floor.Run("bare-start");
         }
         floorFirst = !floorFirst;
-        state.SetIterationTime(program.back() / 1000);
+        state.SetIterationTime(program.toPaint.back() / 1000);
     }
-    Report(state, "", program, floor);
+    Report(state, "", program.toPaint, floor.toPaint);
+    // What of it is the process's start and Qt's (medians).
+    state.counters["program_to_main_ms"] = Median(program.toMain);
+    state.counters["program_to_app_ms"] = Median(program.toApp);
+    state.counters["floor_to_main_ms"] = Median(floor.toMain);
+    state.counters["floor_to_app_ms"] = Median(floor.toApp);
     state.counters["goal"] = 1.3;
 }
 BENCHMARK(BM_StartUp)->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -15,7 +15,9 @@
 //
 // A start prints "painted_ns": the steady clock (shared by every process of
 // the machine) once the window's first paint is done, so the one that
-// started the probe counts from before it did. A save prints "ms1", "ms2"
+// started the probe counts from before it did; and "main_ns" and "app_ns",
+// the clock as main() began and once the QApplication was made, which show
+// what the process start and Qt's own start take of it. A save prints "ms1", "ms2"
 // and "ms3": each Save from the key until it is done and the window is
 // repainted. Nothing asks a question: a probe that would have (a message
 // or a file dialog) fails.
@@ -39,6 +41,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+Clock::time_point mainBegan;
+Clock::time_point appMade;
+
+long long Nanoseconds(Clock::time_point at) {
+    return static_cast<long long>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count());
+}
+
 // Shows the window and waits for its first paint to be done.
 void ShowAndPaint(QWidget* window) {
     struct PaintSeen : QObject {
@@ -60,10 +70,8 @@ void ShowAndPaint(QWidget* window) {
 }
 
 void PrintPainted() {
-    std::printf("painted_ns %lld\n",
-                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                           Clock::now().time_since_epoch())
-                                           .count()));
+    std::printf("painted_ns %lld\nmain_ns %lld\napp_ns %lld\n", Nanoseconds(Clock::now()),
+                Nanoseconds(mainBegan), Nanoseconds(appMade));
 }
 
 // Presses Ctrl+S on the window three times, each timed until the window is
@@ -103,6 +111,7 @@ void StartAsTheProgramDoes() {
 int Start(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Tarrowby"));
     QApplication app(argc, argv);
+    appMade = Clock::now();
     StartAsTheProgramDoes();
     StartedProgram started;
     ShowAndPaint(&started.program.MainWindow());
@@ -112,6 +121,7 @@ int Start(int argc, char* argv[]) {
 
 int BareStart(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    appMade = Clock::now();
     bench::BareMainWindow window;
     ShowAndPaint(&window);
     PrintPainted();
@@ -159,6 +169,7 @@ int BareSave(int argc, char* argv[], const std::string& path) {
 }  // namespace tarrowby
 
 int main(int argc, char* argv[]) {
+    tarrowby::mainBegan = tarrowby::Clock::now();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
