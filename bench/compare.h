@@ -7,30 +7,28 @@
 
 namespace tarrowby {
 
-// Times the program's work and its floor (the bare reads and writes, or the
-// bare widgets, the same work can never go below) alternately in every
-// iteration, so both run under the same conditions. The time column is the
-// program's alone; the counters give both figures and their ratio.
+// Compares the program's work with its floor (the bare reads and writes,
+// or the bare widgets, the same work can never go below), run alternately
+// in every iteration so both run under the same conditions. Each of
+// `floor` and `program` does one round of its work and gives the seconds
+// its timed part took (what it prepares or tidies away is not timed). The
+// time column is the program's alone; the counters give both figures and
+// their ratio.
 template <class Floor, class Program>
-void Compare(benchmark::State& state, int64_t bytesPerIteration, Floor floor, Program program) {
-    using Clock = std::chrono::steady_clock;
+void CompareTimed(benchmark::State& state, int64_t bytesPerIteration, Floor floor,
+                  Program program) {
     double floorSeconds = 0;
     double programSeconds = 0;
     bool floorFirst = true;
     for (auto _ : state) {
         double floorTime = 0;
         double programTime = 0;
-        auto time = [](auto&& work) {
-            const auto start = Clock::now();
-            work();
-            return std::chrono::duration<double>(Clock::now() - start).count();
-        };
         if (floorFirst) {
-            floorTime = time(floor);
-            programTime = time(program);
+            floorTime = floor();
+            programTime = program();
         } else {
-            programTime = time(program);
-            floorTime = time(floor);
+            programTime = program();
+            floorTime = floor();
         }
         floorFirst = !floorFirst;
         floorSeconds += floorTime;
@@ -44,6 +42,22 @@ void Compare(benchmark::State& state, int64_t bytesPerIteration, Floor floor, Pr
     if (bytesPerIteration > 0) {
         state.SetBytesProcessed(state.iterations() * bytesPerIteration);
     }
+}
+
+// The seconds `work` takes.
+template <class Work>
+double SecondsOf(Work&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// As CompareTimed, each of `floor` and `program` timed as a whole.
+template <class Floor, class Program>
+void Compare(benchmark::State& state, int64_t bytesPerIteration, Floor floor, Program program) {
+    CompareTimed(
+        state, bytesPerIteration, [&] { return SecondsOf(floor); },
+        [&] { return SecondsOf(program); });
 }
 
 }  // namespace tarrowby

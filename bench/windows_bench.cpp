@@ -10,7 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QCollator>
 #include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
@@ -19,9 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStringListModel>
 #include <QVBoxLayout>
 
@@ -29,113 +26,21 @@
 #include <filesystem>
 
 #include "compare.h"
-#include "core/document/federation_file.h"
-#include "gui/main_window/program.h"
 #include "gui/match/frm_one_on_one.h"
 #include "gui/roster/frm_edit.h"
 #include "gui/roster/frm_wrestler.h"
 #include "gui/roster/roster_editors.h"
 #include "heap_counter.h"
-#include "quiet_services.h"
-#include "realistic.h"
-#include "scratch_files.h"
+#include "largest_roster.h"
 
 namespace tarrowby {
 namespace {
 
-using bench::NoDialogs;
-using bench::NoMessages;
-
-// The largest federation, loaded the way Open loads it, and everything a
-// window needs.
-struct LargestRoster {
-    testing::TempDir folder;
-    NoMessages messages;
-    NoDialogs dialogs;
-    FixedFolder programFolder{folder.path()};
-    SystemRandomSource random;
-    Cp1252Codec codec;
-    Program program{{messages, dialogs, programFolder, random, codec}};
-    Services& services = program.services;
-    DocumentModel& model = program.model;
-    EditSession& session = program.session;
-    QStringList wrestlerNames;  // in table order
-    QStringList singlesTitles;
-    QCollator collator;
-    QStringList sortedWrestlerNames;  // in the collator's order
-
-    LargestRoster() {
-        const std::string path = folder.File("largest.tbf");
-        FederationDocument doc = bench::RealisticFederation(kMaxCount);
-        if (!SaveFederationFile(doc, path).ok() || !model.Open(path).ok()) {
-            throw std::runtime_error("cannot make the largest federation");
-        }
-        for (const WrestlerRecord& w : model.doc().Wrestlers()) {
-            wrestlerNames << codec.ToDisplay(w.Name);
-        }
-        for (const TitleRecord& t : model.doc().Titles()) {
-            if (t.Singles == "True") {
-                singlesTitles << codec.ToDisplay(t.Title);
-            }
-        }
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        sortedWrestlerNames = wrestlerNames;
-        std::stable_sort(
-            sortedWrestlerNames.begin(), sortedWrestlerNames.end(),
-            [this](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
-    }
-};
-
-LargestRoster& Largest() {
-    static LargestRoster largest;
-    return largest;
-}
-
-// A bare combo box sized as the program sizes its own (by a number of
-// characters): a combo box left to Qt's default measures every entry, which
-// alone takes ten times as long at this size.
-QComboBox* BareCombo(QWidget* parent) {
-    auto* box = new QComboBox(parent);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box->setMinimumContentsLength(16);
-    return box;
-}
-
-// Shows the window and lets it lay itself out and paint, as the event loop
-// does when it first appears.
-void ShowNow(QWidget* window) {
-    window->show();
-    QApplication::processEvents();
-    benchmark::DoNotOptimize(window->grab());
-}
-
-// The floor of the roster list: a bare dialog of the same controls (a
-// framed list, five buttons), its list a bare Qt list view of a bare Qt
-// model of the sorted names, at the size the roster list opens at.
-struct BareRosterList {
-    QDialog dialog;
-    QListView* list = new QListView;
-
-    BareRosterList(QStringListModel& names, QSize size) {
-        auto* frame = new QGroupBox(QStringLiteral("Wrestlers"), &dialog);
-        list->setParent(frame);
-        list->setUniformItemSizes(true);
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        list->setModel(&names);
-        (new QVBoxLayout(frame))->addWidget(list);
-        auto* buttons = new QVBoxLayout;
-        for (const char* caption : {"&Add", "&Edit", "&Remove", "&Import"}) {
-            buttons->addWidget(new QPushButton(QString::fromLatin1(caption), &dialog));
-        }
-        buttons->addStretch();
-        buttons->addWidget(new QPushButton(QStringLiteral("OK"), &dialog));
-        auto* layout = new QHBoxLayout(&dialog);
-        layout->addWidget(frame, 1);
-        layout->addLayout(buttons);
-        dialog.resize(size);
-    }
-};
+using bench::BareCombo;
+using bench::BareRosterList;
+using bench::Largest;
+using bench::LargestRoster;
+using bench::ShowNow;
 
 // The floor of the match card: a bare dialog of the same controls (two
 // editable wrestler boxes, the "VS" label, the options' line edit and two
@@ -237,31 +142,7 @@ void BM_OpenWrestlerEditor(benchmark::State& state) {
         state, 0,
         [&] {
             QWidget bare;
-            auto* layout = new QVBoxLayout(&bare);
-            auto* frames = new QHBoxLayout;
-            layout->addLayout(frames);
-            for (int frame = 0; frame < 2; ++frame) {
-                auto* box = new QGroupBox(QStringLiteral("Frame"), &bare);
-                auto* grid = new QGridLayout(box);
-                for (int row = 0; row < (frame == 0 ? 9 : 6); ++row) {
-                    grid->addWidget(new QLabel(QStringLiteral("Label"), box), row, 0);
-                    if (frame == 0 && row == 6) {
-                        QComboBox* titles = BareCombo(box);
-                        titles->addItems(largest.singlesTitles);
-                        grid->addWidget(titles, row, 1);
-                    } else if (frame == 1 && (row == 2 || row == 3)) {
-                        grid->addWidget(new QScrollBar(Qt::Horizontal, box), row, 1);
-                    } else {
-                        grid->addWidget(new QLineEdit(QStringLiteral("Text"), box), row, 1);
-                    }
-                }
-                frames->addWidget(box);
-            }
-            auto* buttons = new QHBoxLayout;
-            for (int b = 0; b < 6; ++b) {
-                buttons->addWidget(new QPushButton(QStringLiteral("Button"), &bare));
-            }
-            layout->addLayout(buttons);
+            bench::BuildBareWrestlerEditor(&bare, largest.singlesTitles);
             ShowNow(&bare);
         },
         [&] {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace tarrowby {
@@ -16,8 +17,9 @@ std::vector<std::string> InOrder(const SortedOrder& order, const std::vector<std
 }
 
 // Kept up to date through additions, removals and renames, the order is the
-// one a fresh sort of the table gives, and every place it reports ahead of
-// a change is where the record then stands.
+// one a fresh sort of the table gives, every place it reports ahead of a
+// change is where the record then stands, and the first record of each
+// name is the table's first of it.
 TEST(SortedOrder, FollowsTheTableAsAFreshSortWould) {
     std::mt19937 random(3);
     const std::vector<std::string> names = {"Zed",  "abe", "Abe", "bob",      "Twin",
@@ -54,6 +56,10 @@ TEST(SortedOrder, FollowsTheTableAsAFreshSortWould) {
         ASSERT_EQ(InOrder(kept, table), InOrder(fresh, table)) << "step " << step;
         for (size_t p = 0; p < table.size(); ++p) {
             ASSERT_EQ(kept.Positions()[kept.PlaceOf(p)], p);
+            // The first of its exact name, not of a name that sorts with
+            // it ("abe" and "Abe", "Twin" and "twin").
+            const auto first = std::find(table.begin(), table.end(), table[p]) - table.begin();
+            ASSERT_EQ(kept.FirstNamedAs(p), static_cast<size_t>(first)) << "step " << step;
         }
     }
 }

@@ -97,6 +97,34 @@ TEST_F(WrestlerEditorTest, OffersTheSinglesTitles) {
     EXPECT_EQ(TextOf(editor, "cmbTitle"), "None");
 }
 
+// The title box lists the titles as they are when the editor opens,
+// whatever changed while no editor was open: titles added and renamed, or
+// another federation (here a new one) in place of the first.
+TEST_F(WrestlerEditorTest, OffersTheTitlesAsTheyAreWhenItOpens) {
+    ASSERT_TRUE(world.model.Add<TitleRecord>({"World", "True", "False"}).ok());
+    auto offered = [&] {
+        frmWrestler* editor = AddWrestlerEditor();
+        const QStringList items = Items(Child<QComboBox>(editor, "cmbTitle"));
+        Click(editor, "cmdCancel");
+        testing::DeleteClosedWindows();
+        return items;
+    };
+    EXPECT_EQ(offered(), QStringList({"None", "World"}));
+
+    ASSERT_TRUE(world.model.Add<TitleRecord>({"Alpha", "True", "False"}).ok());
+    const RecordId belt = world.doc().TitleId(*world.doc().FindTitleByName("World"));
+    ASSERT_TRUE(
+        world.model
+            .Update<TitleRecord>(belt, {"World", "True", "False"}, {"Belt", "False", "False"})
+            .ok());
+    EXPECT_EQ(offered(), QStringList({"Alpha", "None"}));
+
+    world.model.New();  // closes the roster list, made anew below
+    testing::DeleteClosedWindows();
+    ASSERT_TRUE(world.model.Add<TitleRecord>({"Gold", "True", "False"}).ok());
+    EXPECT_EQ(offered(), QStringList({"Gold", "None"}));
+}
+
 // The bars move by keys as by mouse; their frames say where they are, and
 // Ok stores the position.
 struct BarCase {

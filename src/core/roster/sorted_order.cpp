@@ -58,4 +58,18 @@ size_t SortedOrder::PlaceOf(size_t p) const {
                                positions_.begin());
 }
 
+size_t SortedOrder::FirstNamedAs(size_t p) const {
+    // Names equal to p's sort with it, in table order, from where its name
+    // would go at the first position on: a few names from there are read,
+    // not the whole table.
+    const std::string_view name = nameAt_(p);
+    for (size_t place = PlaceFor(name, 0); place < positions_.size(); ++place) {
+        const std::uint32_t other = positions_[place];
+        if (other == p || nameAt_(other) == name) {
+            return other;
+        }
+    }
+    return p;
+}
+
 }  // namespace tarrowby

@@ -47,6 +47,9 @@ class SortedOrder {
     size_t Size() const { return positions_.size(); }
     // Where record p stands in the order.
     size_t PlaceOf(size_t p) const;
+    // The first table position whose name is record p's exactly (case
+    // included): p, or a record earlier in the table of the same name.
+    size_t FirstNamedAs(size_t p) const;
 
   private:
     // The place for `name` at position p among the places but `skip`.

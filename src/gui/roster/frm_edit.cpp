@@ -137,15 +137,12 @@ std::optional<RecordId> frmEdit::FirstWithSelectedName() const {
     if (!current.isValid() || !names_->selectionModel()->isSelected(current)) {
         return std::nullopt;
     }
-    const FederationDocument& doc = model_.doc();
     const auto at = static_cast<Position>(current.data(PositionRole).toInt());
+    // The sorted order finds it among the few names that sort with it.
+    const size_t first = model_.Sorted(kind_).FirstNamedAs(IndexOfPosition(at));
     return ForKind(kind_, [&](auto traits) -> std::optional<RecordId> {
         using Record = typename decltype(traits)::Record;
-        const std::optional<Position> first = doc.FindByName<Record>(doc.Field(at, traits.kName));
-        if (!first) {
-            return std::nullopt;
-        }
-        return doc.IdAt<Record>(*first);
+        return model_.doc().IdAt<Record>(PositionOfIndex(first));
     });
 }
 

@@ -78,7 +78,7 @@ void frmWrestler::Build() {
     TakeDigitsOfAnyScript(form_.Of<QLineEdit>(&WrestlerRecord::Losses));
     // The singles titles and "None", a view of the document's titles.
     auto* title = form_.Of<QComboBox>(&WrestlerRecord::Title);
-    title->setModel(new TitleChoices(model_, title));
+    title->setModel(&TitleChoices::Of(model_));
     KeepTextAsRowsGo(title);
 
     // The move list's style: a grey box the user cannot type into, light

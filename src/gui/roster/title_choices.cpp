@@ -26,6 +26,13 @@ TitleChoices::TitleChoices(const DocumentModel& model, QObject* parent)
     connect(&model, &DocumentModel::recordChanged, this, &TitleChoices::Changed);
 }
 
+TitleChoices& TitleChoices::Of(DocumentModel& model) {
+    if (auto* kept = model.findChild<TitleChoices*>(QString(), Qt::FindDirectChildrenOnly)) {
+        return *kept;
+    }
+    return *new TitleChoices(model, &model);
+}
+
 bool TitleChoices::IsSingles(int row) const {
     const size_t at = model_.Sorted(RecordKind::Title).Positions()[static_cast<size_t>(row)];
     return model_.doc().Field(PositionOfIndex(at), &TitleRecord::Singles) == "True";

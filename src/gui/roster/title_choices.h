@@ -23,6 +23,12 @@ class TitleChoices : public QAbstractListModel {
   public:
     TitleChoices(const DocumentModel& model, QObject* parent);
 
+    // The document model's own list, made the first time it is asked for
+    // and kept with the model, following it from then on: every wrestler
+    // editor shows it, so none has to pick the singles titles out of all
+    // the titles again as it opens.
+    static TitleChoices& Of(DocumentModel& model);
+
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
