@@ -39,7 +39,10 @@ struct AddedControls {
         auto* frame = new QGroupBox(QStringLiteral("Added"), window);
         auto* inside = new QVBoxLayout(frame);
         label = new QLabel(QStringLiteral("Added box"), frame);
-        box = new QLineEdit(frame);
+        // Made in the window and measured there before it goes into the
+        // frame, as a layout may do.
+        box = new QLineEdit(window);
+        (void)box->sizeHint();
         button = new QPushButton(QStringLiteral("Added button"), frame);
         ownFont = new QPushButton(QStringLiteral("Small"), frame);
         QFont small = ownFont->font();
@@ -79,7 +82,11 @@ TEST_F(ControlHabits, AControlMadeAfterItsWindowLoadedTakesThemAsItIsShown) {
 
     EXPECT_DOUBLE_EQ(added.button->font().pointSizeF(), DesktopPoints(9));
     EXPECT_EQ(added.button->font().family(), QStringLiteral("Verdana"));
-    EXPECT_DOUBLE_EQ(added.label->font().pointSizeF(), QApplication::font().pointSizeF());
+    for (QWidget* inFrame :
+         {static_cast<QWidget*>(added.label), static_cast<QWidget*>(added.box)}) {
+        EXPECT_EQ(inFrame->font().family(), QApplication::font().family());
+        EXPECT_DOUBLE_EQ(inFrame->font().pointSizeF(), QApplication::font().pointSizeF());
+    }
     EXPECT_DOUBLE_EQ(added.ownFont->font().pointSizeF(), DesktopPoints(6));
 
     EXPECT_EQ(added.box->maxLength(), std::numeric_limits<int>::max());

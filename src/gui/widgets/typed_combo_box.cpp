@@ -1,6 +1,7 @@
 #include "gui/widgets/typed_combo_box.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
@@ -12,6 +13,11 @@ namespace tarrowby {
 QComboBox* NewTypedComboBox(const char* name, QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
+    // In the application's font from the start, whatever frame it goes
+    // into: a combo box lays its whole list out again at every change of
+    // its font, which for a list of thousands of names costs more than
+    // making the window.
+    box->setFont(QApplication::font(box));
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     // No completer: what is typed stays exactly what was typed, and with

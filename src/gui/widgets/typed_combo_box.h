@@ -8,7 +8,8 @@ namespace tarrowby {
 // An editable combo box named `name`: it takes typed text exactly as typed
 // (it never completes it inline, so typing "Al" never turns into "Alan")
 // and matches it against its entries case included, so typing "AL" never
-// picks "Al". It opens at once however many entries it has.
+// picks "Al". It opens at once however many entries it has, and is in the
+// application's font.
 QComboBox* NewTypedComboBox(const char* name, QWidget* parent);
 
 // A box whose list is a view of the document keeps what it shows as the
