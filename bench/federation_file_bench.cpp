@@ -67,20 +67,11 @@ void AtEverySize(benchmark::internal::Benchmark* benchmark) {
     benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 }
 
-Federation& OfSize(int count) {
-    static std::map<int, std::unique_ptr<Federation>> made;
-    auto& federation = made[count];
-    if (!federation) {
-        federation = std::make_unique<Federation>(count);
-    }
-    return *federation;
-}
-
 // The load alone, on memory the allocator hands back warm from one run to
 // the next. File > Open as a user meets it, in a fresh program on memory
 // never touched before, is timed by tarrowby_open_bench.
 void BM_Load(benchmark::State& state) {
-    Federation& federation = OfSize(static_cast<int>(state.range(0)));
+    Federation& federation = bench::OfSize<Federation>(static_cast<int>(state.range(0)));
     const int64_t size = static_cast<int64_t>(federation.bytes.size());
     std::string read;
     Compare(
@@ -109,7 +100,7 @@ BENCHMARK(BM_Load)->Apply(AtEverySize);
 // Save again and again on warm memory, as the third and later Saves after
 // an Open run (BM_SaveAfterOpen times the first ones).
 void BM_Save(benchmark::State& state) {
-    Federation& federation = OfSize(static_cast<int>(state.range(0)));
+    Federation& federation = bench::OfSize<Federation>(static_cast<int>(state.range(0)));
     Compare(
         state, static_cast<int64_t>(federation.bytes.size()),
         [&] {
@@ -128,7 +119,7 @@ BENCHMARK(BM_Save)->Apply(AtEverySize);
 
 // The formatting alone, which the disk flush of a save would hide.
 void BM_Format(benchmark::State& state) {
-    Federation& federation = OfSize(static_cast<int>(state.range(0)));
+    Federation& federation = bench::OfSize<Federation>(static_cast<int>(state.range(0)));
     std::string copy;
     Compare(
         state, static_cast<int64_t>(federation.bytes.size()),
@@ -149,7 +140,7 @@ BENCHMARK(BM_Format)->Apply(AtEverySize);
 // Opening a second file over a loaded one: the most the heap holds at once,
 // beside the old document, the new one and one file's bytes.
 void BM_OpenOverAnother(benchmark::State& state) {
-    Federation& first = OfSize(kMaxCount);
+    Federation& first = bench::OfSize<Federation>(kMaxCount);
     testing::TempDir folder;
     const std::string second = folder.File("second.tbf");
     std::string bytes;

@@ -72,13 +72,4 @@ FederationFile::FederationFile(int count) : path(folder.File("federation.tbf")) 
     bytes = static_cast<double>(std::filesystem::file_size(path));
 }
 
-FederationFile& OfSize(int count) {
-    static std::map<int, std::unique_ptr<FederationFile>> made;
-    auto& file = made[count];
-    if (!file) {
-        file = std::make_unique<FederationFile>(count);
-    }
-    return *file;
-}
-
 }  // namespace tarrowby::bench

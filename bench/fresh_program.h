@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "realistic.h"
 #include "scratch_files.h"
 
 namespace tarrowby::bench {
@@ -30,8 +31,5 @@ struct FederationFile {
 
     explicit FederationFile(int count);
 };
-
-// The file of that size, made once.
-FederationFile& OfSize(int count);
 
 }  // namespace tarrowby::bench

@@ -92,7 +92,7 @@ void BM_StartUp(benchmark::State& state) {
 BENCHMARK(BM_StartUp)->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_SaveFromTheKey(benchmark::State& state) {
-    bench::FederationFile& file = bench::OfSize(kMaxCount);
+    bench::FederationFile& file = bench::OfSize<bench::FederationFile>(kMaxCount);
     std::vector<double> program[3];
     std::vector<double> floor[3];
     auto run = [&](const char* mode, std::vector<double>* into) {

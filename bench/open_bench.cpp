@@ -24,7 +24,7 @@ bench::Figures RunProbe(const std::vector<std::string>& arguments) {
 }
 
 void BM_OpenInFreshProgram(benchmark::State& state) {
-    FederationFile& file = OfSize(static_cast<int>(state.range(0)));
+    FederationFile& file = OfSize<FederationFile>(static_cast<int>(state.range(0)));
     double floor = 0;
     double open = 0;
     for (auto _ : state) {
@@ -51,7 +51,7 @@ BENCHMARK(BM_OpenInFreshProgram)
     ->MinTime(2.0);
 
 void BM_OpenTenTimes(benchmark::State& state) {
-    FederationFile& file = OfSize(kMaxCount);
+    FederationFile& file = OfSize<FederationFile>(kMaxCount);
     Figures figures;
     for (auto _ : state) {
         figures = RunProbe({"open", file.path, "10"});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 
 #include "core/document/federation_document.h"
@@ -16,5 +18,17 @@ FederationDocument RealisticFederation(int count, unsigned seed = 1);
 
 // A move list file of a style line and `lines` moves.
 std::string RealisticMoveList(int lines, unsigned seed = 1);
+
+// A benchmark's fixture of `count` records, made from that count the first
+// time it is asked for and kept for the rest of the run.
+template <class Fixture>
+Fixture& OfSize(int count) {
+    static std::map<int, std::unique_ptr<Fixture>> made;
+    std::unique_ptr<Fixture>& fixture = made[count];
+    if (!fixture) {
+        fixture = std::make_unique<Fixture>(count);
+    }
+    return *fixture;
+}
 
 }  // namespace tarrowby::bench

@@ -47,15 +47,6 @@ struct SavedFile {
     }
 };
 
-SavedFile& OfSize(int count) {
-    static std::map<int, std::unique_ptr<SavedFile>> made;
-    auto& file = made[count];
-    if (!file) {
-        file = std::make_unique<SavedFile>(count);
-    }
-    return *file;
-}
-
 double Seconds(const std::chrono::steady_clock::time_point& start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -64,7 +55,7 @@ double Seconds(const std::chrono::steady_clock::time_point& start) {
 // times; each Save and a bare replace of the same bytes take turns, which
 // goes first alternating from one iteration to the next.
 void BM_SaveAfterOpen(benchmark::State& state) {
-    SavedFile& file = OfSize(static_cast<int>(state.range(0)));
+    SavedFile& file = bench::OfSize<SavedFile>(static_cast<int>(state.range(0)));
     constexpr int kSaves = 3;
     std::array<double, kSaves> saves{};
     std::array<double, kSaves> floors{};
@@ -133,7 +124,7 @@ BENCHMARK(BM_SaveAfterOpen)
 // runs of records copied as they stand, writing the others) with nowhere to
 // put them, and the digest of the bytes written.
 void BM_SaveParts(benchmark::State& state) {
-    SavedFile& file = OfSize(static_cast<int>(state.range(0)));
+    SavedFile& file = bench::OfSize<SavedFile>(static_cast<int>(state.range(0)));
     FederationDocument doc;
     if (!LoadFederationFile(doc, file.path).ok()) {
         state.SkipWithError("open failed");
@@ -185,7 +176,7 @@ std::map<std::string, double> RunProbe(const std::string& mode, const std::strin
 // Save runs on memory never touched before, as a user's first Save does;
 // its floor is a fresh program that replaces the file with bare calls.
 void BM_SaveInFreshProgram(benchmark::State& state) {
-    SavedFile& file = OfSize(static_cast<int>(state.range(0)));
+    SavedFile& file = bench::OfSize<SavedFile>(static_cast<int>(state.range(0)));
     std::map<std::string, double> saves;
     std::map<std::string, double> floors;
     bool floorFirst = true;
@@ -227,7 +218,7 @@ BENCHMARK(BM_SaveInFreshProgram)
 
 // Resident memory and heap after an Open, and after ten Saves of it.
 void BM_MemoryAfterTenSaves(benchmark::State& state) {
-    SavedFile& file = OfSize(kMaxCount);
+    SavedFile& file = bench::OfSize<SavedFile>(kMaxCount);
     double before = 0;
     double after = 0;
     double heapBefore = 0;
