@@ -41,9 +41,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-Clock::time_point mainBegan;
-Clock::time_point appMade;
-
 long long Nanoseconds(Clock::time_point at) {
     return static_cast<long long>(
         std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count());
@@ -69,7 +66,9 @@ void ShowAndPaint(QWidget* window) {
     window->removeEventFilter(&paint);
 }
 
-void PrintPainted() {
+// Once the first paint is done: the clock then, as main() began and once
+// the QApplication was made.
+void PrintPainted(Clock::time_point mainBegan, Clock::time_point appMade) {
     std::printf("painted_ns %lld\nmain_ns %lld\napp_ns %lld\n", Nanoseconds(Clock::now()),
                 Nanoseconds(mainBegan), Nanoseconds(appMade));
 }
@@ -108,23 +107,23 @@ void StartAsTheProgramDoes() {
     InstallAccessibility();
 }
 
-int Start(int argc, char* argv[]) {
+int Start(int argc, char* argv[], Clock::time_point mainBegan) {
     QCoreApplication::setApplicationName(QStringLiteral("Tarrowby"));
     QApplication app(argc, argv);
-    appMade = Clock::now();
+    const Clock::time_point appMade = Clock::now();
     StartAsTheProgramDoes();
     StartedProgram started;
     ShowAndPaint(&started.program.MainWindow());
-    PrintPainted();
+    PrintPainted(mainBegan, appMade);
     return started.Asked() ? 1 : 0;
 }
 
-int BareStart(int argc, char* argv[]) {
+int BareStart(int argc, char* argv[], Clock::time_point mainBegan) {
     QApplication app(argc, argv);
-    appMade = Clock::now();
+    const Clock::time_point appMade = Clock::now();
     bench::BareMainWindow window;
     ShowAndPaint(&window);
-    PrintPainted();
+    PrintPainted(mainBegan, appMade);
     return 0;
 }
 
@@ -169,17 +168,17 @@ int BareSave(int argc, char* argv[], const std::string& path) {
 }  // namespace tarrowby
 
 int main(int argc, char* argv[]) {
-    tarrowby::mainBegan = tarrowby::Clock::now();
+    const tarrowby::Clock::time_point mainBegan = tarrowby::Clock::now();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     // Qt sees the probe's name only.
     int qtArgc = 1;
     if (argc == 2 && std::strcmp(argv[1], "start") == 0) {
-        return tarrowby::Start(qtArgc, argv);
+        return tarrowby::Start(qtArgc, argv, mainBegan);
     }
     if (argc == 2 && std::strcmp(argv[1], "bare-start") == 0) {
-        return tarrowby::BareStart(qtArgc, argv);
+        return tarrowby::BareStart(qtArgc, argv, mainBegan);
     }
     if (argc == 3 && std::strcmp(argv[1], "save") == 0) {
         return tarrowby::Save(qtArgc, argv, argv[2]);
