@@ -115,8 +115,9 @@ Keys CollatorKeysOf(size_t count, const NameAt& nameAt, const NameCollation& col
 
 // The plain names in order and the few others in order, each as positions,
 // as one list in order. Each of the others goes where the collator puts it
-// among the plain ones, found from where the one before it went; where the collator holds two names
-// equal, the earlier position comes first, as a stable sort of the whole list would have them.
+// among the plain ones, found from where the one before it went; where the
+// collator holds two names equal, the earlier position comes first, as a
+// stable sort of the whole list would have them.
 std::vector<std::uint32_t> Merge(const std::vector<std::uint32_t>& plain,
                                  const std::vector<std::uint32_t>& others, const NameAt& nameAt,
                                  const NameCollation& collation) {
