@@ -5,7 +5,18 @@
 #include <chrono>
 #include <cstdint>
 
+#include "core/document/records.h"
+
 namespace tarrowby {
+
+// The four sizes every table of the README shows, each timed by hand in
+// milliseconds for at least two seconds.
+inline void AtEverySize(benchmark::internal::Benchmark* benchmark) {
+    for (int count : {1000, 4000, 16000, kMaxCount}) {
+        benchmark->Arg(count);
+    }
+    benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+}
 
 // Compares the program's work with its floor (the bare reads and writes,
 // or the bare widgets, the same work can never go below), run alternately

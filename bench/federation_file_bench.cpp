@@ -59,14 +59,6 @@ bool BareRead(const std::string& path, std::string& buffer) {
     return filled == buffer.size();
 }
 
-// The four sizes every table of the README shows.
-void AtEverySize(benchmark::internal::Benchmark* benchmark) {
-    for (int count : {1000, 4000, 16000, kMaxCount}) {
-        benchmark->Arg(count);
-    }
-    benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-}
-
 // The load alone, on memory the allocator hands back warm from one run to
 // the next. File > Open as a user meets it, in a fresh program on memory
 // never touched before, is timed by tarrowby_open_bench.

@@ -9,6 +9,7 @@
 // times in a row, after the tenth Open beside after the first.
 #include <benchmark/benchmark.h>
 
+#include "compare.h"
 #include "core/document/records.h"
 #include "fresh_program.h"
 
@@ -41,14 +42,7 @@ void BM_OpenInFreshProgram(benchmark::State& state) {
     state.counters["goal"] = 3;
     state.counters["file_mb"] = file.bytes / (1 << 20);
 }
-BENCHMARK(BM_OpenInFreshProgram)
-    ->Arg(1000)
-    ->Arg(4000)
-    ->Arg(16000)
-    ->Arg(kMaxCount)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+BENCHMARK(BM_OpenInFreshProgram)->Apply(AtEverySize);
 
 void BM_OpenTenTimes(benchmark::State& state) {
     FederationFile& file = OfSize<FederationFile>(kMaxCount);

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "bare_replace.h"
+#include "compare.h"
 #include "core/document/federation_file.h"
 #include "heap_counter.h"
 #include "realistic.h"
@@ -111,14 +112,7 @@ void BM_SaveAfterOpen(benchmark::State& state) {
     state.counters["goal"] = 1.5;
     state.counters["file_mb"] = static_cast<double>(file.bytes.size()) / (1 << 20);
 }
-BENCHMARK(BM_SaveAfterOpen)
-    ->Arg(1000)
-    ->Arg(4000)
-    ->Arg(16000)
-    ->Arg(kMaxCount)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+BENCHMARK(BM_SaveAfterOpen)->Apply(AtEverySize);
 
 // Where a Save's time goes, beside the whole: making its bytes (finding the
 // runs of records copied as they stand, writing the others) with nowhere to

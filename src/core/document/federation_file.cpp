@@ -154,23 +154,10 @@ Status WriteDocument(const FederationDocument& doc, ByteSink& sink, std::uint64_
     return status;
 }
 
-// Counts what it is given and keeps none of it.
-class CountingSink : public ByteSink {
+// Takes everything it is given and keeps none of it.
+class DiscardingSink : public ByteSink {
   public:
     bool Put(std::string_view) override { return true; }
-};
-
-// Gathers what it is given.
-class GatheringSink : public ByteSink {
-  public:
-    explicit GatheringSink(std::string& bytes) : bytes_(bytes) {}
-    bool Put(std::string_view piece) override {
-        bytes_ += piece;
-        return true;
-    }
-
-  private:
-    std::string& bytes_;
 };
 
 // A file an editor saved as UTF-8 (it starts with the byte-order mark) as
@@ -290,13 +277,13 @@ class Parser {
 }  // namespace
 
 Status CheckFederationFields(const FederationDocument& doc, std::uint64_t limit) {
-    CountingSink nowhere;
+    DiscardingSink nowhere;
     return WriteDocument(doc, nowhere, limit);
 }
 
 Status FormatFederationFile(const FederationDocument& doc, std::string& bytes) {
     std::string made;
-    GatheringSink sink(made);
+    StringSink sink(made);
     Status status = WriteDocument(doc, sink, std::numeric_limits<std::uint64_t>::max());
     if (status.ok()) {
         bytes = std::move(made);

@@ -242,19 +242,6 @@ class FileSink : public ByteSink {
     int error_ = 0;
 };
 
-// Gathers the pieces it takes, for a file written in place.
-class StringSink : public ByteSink {
-  public:
-    explicit StringSink(std::string& bytes) : bytes_(bytes) {}
-    bool Put(std::string_view piece) override {
-        bytes_ += piece;
-        return true;
-    }
-
-  private:
-    std::string& bytes_;
-};
-
 // What `source` says when it refuses, or when memory runs out while it
 // makes the bytes; Ok when it made them all.
 Status Make(const ByteSource& source, ByteSink& sink) {

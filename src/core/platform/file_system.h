@@ -149,6 +149,19 @@ class ByteSink {
     virtual bool Put(std::string_view piece) = 0;
 };
 
+// Appends every piece it takes to a string.
+class StringSink : public ByteSink {
+  public:
+    explicit StringSink(std::string& bytes) : bytes_(bytes) {}
+    bool Put(std::string_view piece) override {
+        bytes_ += piece;
+        return true;
+    }
+
+  private:
+    std::string& bytes_;
+};
+
 // Makes a file's bytes into a sink; a status that is not Ok refuses the
 // file, and what it says is the reason.
 using ByteSource = std::function<Status(ByteSink&)>;
