@@ -63,9 +63,12 @@ TEST_F(MatchReportTest, WritesTheGoldenReportAndRecordsTheResult) {
     EXPECT_EQ(doc.Wrestler(2).Losses, "1");
 }
 
+// The headline's own lines come only with Match Headers; the page's
+// background line comes first either way.
 TEST_F(MatchReportTest, HeadlineOnlyWhenHeadersReadsAsOne) {
     const std::string golden = Fixture("golden_match.html");
-    const std::string withoutHeadline = golden.substr(golden.find("<font face=Arial size=2"));
+    const std::string withoutHeadline =
+        "<body bgcolor=black>\r\n" + golden.substr(golden.find("<font face=Arial size=2"));
     struct Case {
         std::string headers;
         bool headline;
@@ -76,6 +79,37 @@ TEST_F(MatchReportTest, HeadlineOnlyWhenHeadersReadsAsOne) {
         random.draws = kGoldenDraws;
         ASSERT_TRUE(Play(1, 2, 3, WinnerChoice::Random).ok());
         EXPECT_EQ(Report(), c.headline ? golden : withoutHeadline) << '"' << c.headers << '"';
+    }
+}
+
+// A new federation's first report, opened alone in a browser, shows its
+// white text on the federation's black page, not on the browser's white.
+TEST_F(MatchReportTest, ANewFederationsReportSetsItsOwnBackground) {
+    const std::string golden = Fixture("golden_match.html");
+    struct Case {
+        const char* headers;
+        const char* bgColor;
+        const char* txtColor;
+    };
+    for (const Case& c : {Case{"0", "black", "white"}, Case{"0", "#fdf6e3", "#073642"},
+                          Case{"1", "navy", "yellow"}}) {
+        FederationRecord fed;  // the start-up settings
+        ASSERT_EQ(fed.Headers, "0");
+        fed.Headers = c.headers;
+        fed.BGColor = c.bgColor;
+        fed.TXTColor = c.txtColor;
+        doc.SetFed(1, fed);
+        random.draws = kGoldenDraws;
+        ASSERT_TRUE(Play(1, 2, 3, WinnerChoice::Random).ok());
+        // The golden report's lines after its colours, unchanged.
+        const std::string rest = golden.substr(golden.find("<b>[ "));
+        const std::string headline =
+            std::string("<center><font face=Arial size=3, color=") + c.txtColor +
+            "><b>\r\nAl vs. Bob (One Falls Match)\r\n</b></font></center>\r\n<p>\r\n";
+        EXPECT_EQ(Report(), std::string("<body bgcolor=") + c.bgColor + ">\r\n" +
+                                (c.headers[0] == '1' ? headline : "") +
+                                "<font face=Arial size=2 color=" + c.txtColor + ">\r\n" + rest)
+            << c.bgColor;
     }
 }
 

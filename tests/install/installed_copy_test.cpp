@@ -1,8 +1,9 @@
 // Tarrowby installed as a packager installs it (into a folder an ordinary
 // user cannot write, as /usr/bin is), run as an ordinary user and as root:
-// it prints its help and version without a display, and plays a match,
-// writing the report to the user's own folder and nothing beside the
-// program.
+// it prints its help and version without a display, starts the file
+// dialogs of a never-saved federation in a Tarrowby folder of the user's
+// documents, and plays a match, writing the report there and nothing
+// beside the program.
 //
 // No QApplication is made before a test asks for one: the match runs in a
 // child process that has become an ordinary user first.
@@ -108,17 +109,28 @@ class OkToAll : public MessageBoxes {
     std::string shown;
 };
 
+// Every dialog cancelled, noting the folder it would have started in.
 class NoDialogs : public FileDialogs {
   public:
-    std::optional<std::string> Open(QWidget*, const FileDialogRequest&) override { return {}; }
-    std::optional<std::string> Save(QWidget*, const FileDialogRequest&) override { return {}; }
+    std::optional<std::string> Open(QWidget*, const FileDialogRequest& request) override {
+        startedIn += "open " + request.initialFolder + "\n";
+        return {};
+    }
+    std::optional<std::string> Save(QWidget*, const FileDialogRequest& request) override {
+        startedIn += "save " + request.initialFolder + "\n";
+        return {};
+    }
+    std::string startedIn;
 };
 
-// As an ordinary user with a home folder of its own: opens a federation as
-// the command line does, books a match with the keys, saves. Gives what
-// went wrong, or nothing.
+// As a new user with a home folder of its own and a documents folder in it:
+// saves the new federation and makes a move list, cancelling both dialogs;
+// then opens a federation as the command line does, books a match with the
+// keys, saves. Gives what went wrong, or nothing.
 std::string PlayAMatch(const std::string& home, const std::string& program) {
+    ::umask(022);
     ::setenv("HOME", home.c_str(), 1);
+    ::unsetenv("XDG_CONFIG_HOME");
     ::unsetenv("XDG_DATA_HOME");
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const std::string league = home + "/league.tbf";
@@ -146,6 +158,12 @@ std::string PlayAMatch(const std::string& home, const std::string& program) {
     const DocumentModel& model = parts.model;
     frmMain& window = parts.MainWindow();
     window.show();
+    window.findChild<QAction*>(QStringLiteral("mnuFile_Save"))->trigger();
+    window.findChild<QAction*>(QStringLiteral("mnuDatabase_Moves"))->trigger();
+    const std::string visible = home + "/Documents/Tarrowby";
+    if (dialogs.startedIn != "save " + visible + "\nopen " + visible + "\n") {
+        return "the dialogs started in\n" + dialogs.startedIn + "not in " + visible;
+    }
     if (!window.OpenFile(league)) {
         return "the league did not open: " + messages.shown;
     }
@@ -164,27 +182,31 @@ std::string PlayAMatch(const std::string& home, const std::string& program) {
 
 // Run by an ordinary user, and by root, who may write in the bin folder
 // (`sudo tarrowby`, a common habit): either way the report goes to the
-// user's own folder and nothing is written beside the program.
+// Tarrowby folder in the user's documents and nothing is written beside the
+// program, nor in the hidden folder older versions used.
 class InstalledCopyRun : public ::testing::TestWithParam<bool> {};
 
-TEST_P(InstalledCopyRun, PlaysAMatchWritingTheReportToTheUsersOwnFolder) {
+TEST_P(InstalledCopyRun, StartsItsDialogsAndWritesTheReportInTheUsersDocuments) {
     const bool asRoot = GetParam();
     const Installed& installed = TheInstalled();
     const auto before =
         std::distance(std::filesystem::directory_iterator(installed.Prefix() + "/bin"),
                       std::filesystem::directory_iterator());
     TempDir home;
+    std::filesystem::create_directories(home.File("Documents"));
     const auto play = [&] { return PlayAMatch(home.path(), installed.Program()); };
     const std::string failure =
         asRoot ? testing::RunInChild(play) : testing::RunUnprivileged(home.path(), play);
     ASSERT_EQ(failure, "");
 
-    const std::string report = home.File(".local/share/tarrowby/match.html");
+    const std::string report = home.File("Documents/Tarrowby/match.html");
     ASSERT_TRUE(std::filesystem::exists(report));
     EXPECT_NE(ReadFile(report).find("slams"), std::string::npos);
-    EXPECT_EQ(std::filesystem::status(home.File(".local/share/tarrowby")).permissions() &
-                  std::filesystem::perms::all,
-              std::filesystem::perms::owner_all);
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(home.File("Documents/Tarrowby")).permissions() & perms::all,
+              perms::owner_all | perms::group_read | perms::group_exec | perms::others_read |
+                  perms::others_exec);  // as any folder made under the umask
+    EXPECT_FALSE(std::filesystem::exists(home.File(".local/share/tarrowby")));
     FederationDocument saved;
     ASSERT_TRUE(LoadFederationFile(saved, home.File("league.tbf")).ok());
     int wins = 0;

@@ -54,9 +54,16 @@ Status MoveListTrouble(const WrestlerRecord& attacker, const std::string& path,
     }
 }
 
+// The page's background, in the federation's colour: written with or
+// without the headline, so a report opened alone in a browser shows its
+// text (the start-up colours are white on black, which a browser's own
+// white page would hide).
+void WriteBackground(FieldWriter& out, const FederationRecord& fed) {
+    out.WritePlainLine("<body bgcolor=" + fed.BGColor + ">");
+}
+
 void WriteHeadline(FieldWriter& out, const FederationRecord& fed, const WrestlerRecord& w1,
                    const WrestlerRecord& w2) {
-    out.WritePlainLine("<body bgcolor=" + fed.BGColor + ">");
     out.WritePlainLine("<center><font face=Arial size=3, color=" + fed.TXTColor + "><b>");
     out.WritePlainLine(w1.Name + " vs. " + w2.Name + " (One Falls Match)");
     out.WritePlainLine("</b></font></center>");
@@ -123,6 +130,7 @@ Status PlayMatch(const FederationDocument& doc, Position p, Position q, int move
     const std::string reportPath = folder + "/" + kReportName;
     FieldWriter out;
     out.Open(reportPath);
+    WriteBackground(out, fed);
     int headers = 0;
     if (ParseCount(fed.Headers, headers) && headers == 1) {
         WriteHeadline(out, fed, w1, w2);

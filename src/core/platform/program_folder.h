@@ -15,9 +15,9 @@ class ProgramFolder {
 // The folder of the program's executable when that is a copy run where it
 // was built or unpacked and its user may write there, as it always was.
 // An installed copy (see IsInstalledCopy), whoever runs it, root included,
-// and a copy whose folder its user may not write use the user's own folder
-// for the program's files: $XDG_DATA_HOME/tarrowby or, without it,
-// ~/.local/share/tarrowby, made when first needed.
+// and a copy whose folder its user may not write keep the user's files and
+// the report where the user sees them: UserProgramFolder, made when first
+// needed.
 class ExecutableFolder : public ProgramFolder {
   public:
     // The running executable's.
@@ -37,10 +37,16 @@ class ExecutableFolder : public ProgramFolder {
 // as every install (the package, cmake --install, any prefix) puts it.
 bool IsInstalledCopy(const std::string& executable);
 
-// The user's own folder for the program's files, from the environment
-// ($XDG_DATA_HOME, else $HOME/.local/share, else the home folder the
-// password database gives), whether it exists or not.
-std::string UserDataFolder();
+// The user's documents folder, as `xdg-user-dir DOCUMENTS` names it: the
+// XDG_DOCUMENTS_DIR of $XDG_CONFIG_HOME/user-dirs.dirs (~/.config/ without
+// it), "$HOME" standing for the home folder; a folder named there that is
+// the home folder itself names none. Else ~/Documents where it exists, else
+// the home folder ($HOME, else the one the password database gives).
+// Whether it exists or not.
+std::string DocumentsFolder();
+
+// "Tarrowby" in the user's documents folder, whether it exists or not.
+std::string UserProgramFolder();
 
 // A fixed folder.
 class FixedFolder : public ProgramFolder {

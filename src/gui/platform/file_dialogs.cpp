@@ -5,11 +5,10 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <QStringList>
 
 #include "core/platform/file_system.h"
+#include "core/platform/program_folder.h"
 #include "gui/platform/text_codec.h"
 #include "gui/windows/screen_fit.h"
 
@@ -107,11 +106,7 @@ QString ToQtFilter(const QString& barFilter) {
 }
 
 std::string FileDialogs::DocumentsFolder() const {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        folder = QDir::homePath();
-    }
-    return ToNativePath(folder);
+    return tarrowby::DocumentsFolder();
 }
 
 void StartBeside(FileDialogRequest& request, const std::string& path, const FileDialogs& dialogs) {

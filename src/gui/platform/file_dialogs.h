@@ -34,7 +34,7 @@ class FileDialogs {
     virtual ~FileDialogs() = default;
     virtual std::optional<std::string> Open(QWidget* parent, const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> Save(QWidget* parent, const FileDialogRequest& request) = 0;
-    // The user's folder for documents (~/Documents, or the home folder).
+    // The user's documents folder (see the core's DocumentsFolder).
     virtual std::string DocumentsFolder() const;
 };
 
