@@ -189,6 +189,78 @@ TEST_F(RosterTest, ComboBoxesGiveTheirChoiceAsTheirText) {
     EXPECT_EQ(ReadText(align), "Heel");
 }
 
+// The entry a screen reader reads as a combo box's list opens: the one
+// selected in the list, as the box's accessible list gives it.
+QString SelectedInList(QComboBox* box) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+    QAccessibleActionInterface* actions = face ? face->actionInterface() : nullptr;
+    if (!actions) {
+        return QStringLiteral("<no actions>");
+    }
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    QAccessibleInterface* list = face->child(0);
+    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+    QString read = QStringLiteral("<no list>");
+    if (table) {
+        const QList<QAccessibleInterface*> cells = table->selectedCells();
+        read = cells.size() == 1 ? cells[0]->text(QAccessible::Name)
+                                 : QStringLiteral("<%1 selected>").arg(cells.size());
+    }
+    actions->doAction(QAccessibleActionInterface::showMenuAction());  // closes it again
+    return read;
+}
+
+// Every combo box opens on its entry: its list, as it opens, has the entry
+// the box shows selected, for a new wrestler, an edited one, and the match
+// card, so a reader has a current entry to read.
+TEST_F(RosterTest, ComboBoxesOpenWithTheEntryTheyShowCurrent) {
+    ASSERT_TRUE(world.model.Add<TitleRecord>({"World", "True", "False"}).ok());
+    world.AddWrestler("Al");
+    world.AddWrestler("Bo");
+    WrestlerRecord al = world.doc().Wrestler(1);
+    WrestlerRecord edited = al;
+    edited.Align = "Neutral";
+    edited.Title = "World";
+    edited.Type = "Submission";
+    ASSERT_TRUE(world.model.Update(world.doc().WrestlerId(1), al, edited).ok());
+    struct Window {
+        const char* how;
+        const char* name;
+        QStringList shown;  // the boxes' text, in the order of their names below
+    };
+    const char* boxes[] = {"cmbAlign", "cmbManager", "cmbTitle", "cmbType", "cmbEnding",
+                           "cmbWinner", "cmbWres1", "cmbWres2"};
+    for (const Window& w :
+         {Window{"add wrestler", "frmWrestler", {"Face", "None", "None", "Knockout"}},
+          Window{"edit Al", "frmWrestler", {"Neutral", "None", "World", "Submission"}},
+          Window{"mnuFed_BookCard",
+                 "frmOneOnOne",
+                 {"", "", "", "", "Finisher In Ring", "Random", "Al", "Bo"}}}) {
+        QWidget* window = nullptr;
+        if (std::string(w.how) == "edit Al") {
+            OpenRoster(RecordKind::Wrestler);
+            Select(QStringLiteral("Al"));
+            Click(Roster(), "cmdEdit");
+            window = WrestlerEditor();
+        } else {
+            window = OpenWindow(w.how, w.name);
+        }
+        ASSERT_NE(window, nullptr) << w.how;
+        for (qsizetype i = 0; i < w.shown.size(); ++i) {
+            if (w.shown[i].isEmpty()) {
+                continue;
+            }
+            auto* box = Child<QComboBox>(window, boxes[i]);
+            EXPECT_EQ(box->currentText(), w.shown[i]) << w.how << ' ' << boxes[i];
+            ASSERT_GE(box->currentIndex(), 0) << w.how << ' ' << boxes[i];
+            EXPECT_EQ(box->itemText(box->currentIndex()), w.shown[i]) << w.how << ' ' << boxes[i];
+            EXPECT_EQ(SelectedInList(box), w.shown[i]) << w.how << ' ' << boxes[i];
+        }
+        window->close();
+        testing::DeleteClosedWindows();
+    }
+}
+
 // The Strength and Charisma bars are labelled by their own frames, named
 // by the bars' labels (not by the Stats frame around them).
 TEST_F(RosterTest, TheBarsAreLabelledByTheirOwnNames) {

@@ -290,6 +290,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A typed name is booked as typed, whatever the user does next: here Tab
 // and a click on Ok, with a longer name that begins the same listed first.
+// The match ending opens on the entry it shows, so the arrows move on from
+// it and can come back to it.
+TEST_F(MatchCardTest, TheEndingOpensOnFinisherInRing) {
+    AddWrestler("A");
+    AddWrestler("B");
+    frmOneOnOne* card = BookCard();
+    ASSERT_NE(card, nullptr);
+    testing::Active(card);
+    auto* ending = In<QComboBox>(card, "cmbEnding");
+    for (int tabs = 0; tabs < 10 && !ending->isAncestorOf(QApplication::focusWidget()); ++tabs) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_TRUE(ending->isAncestorOf(QApplication::focusWidget()));
+    QStringList shown;
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        shown << ending->currentText();
+    }
+    EXPECT_EQ(shown, QStringList({"Finisher In Ring", "DQ", "Double DQ", "DQ", "Finisher In Ring"}));
+}
+
 TEST_F(MatchCardTest, ATypedNameIsNeverCompleted) {
     AddWrestler("Alan");
     AddWrestler("Bob");

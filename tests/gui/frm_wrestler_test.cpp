@@ -81,6 +81,86 @@ TEST_F(WrestlerEditorTest, OpensOnANewWrestlerWithTheLoadContentsAndAddsThem) {
     EXPECT_TRUE(world.model.Modified());
 }
 
+// The first arrow key in a combo box moves on from the entry it shows: the
+// box opens with that entry current, for a new wrestler and an edited one,
+// and Ok stores the entry moved to. A stored value the list lacks stays
+// text, which Down leaves for the list's first entry.
+struct FirstArrow {
+    const char* name;
+    const char* box;
+    const char* stored;  // the edited wrestler's value; null for a new wrestler
+    int tabs;            // Tab presses from the name box to the box
+    Qt::Key key;
+    const char* after;
+    friend void PrintTo(const FirstArrow& c, std::ostream* os) { *os << c.name; }
+};
+
+class FirstArrows : public WrestlerEditorTest, public ::testing::WithParamInterface<FirstArrow> {
+};
+
+TEST_P(FirstArrows, MoveOnFromTheEntryShown) {
+    const FirstArrow& c = GetParam();
+    // Singles titles sorting around "None"; "world" sorts with "World".
+    for (const char* title : {"Alpha", "world", "World", "Zed"}) {
+        ASSERT_TRUE(world.model.Add<TitleRecord>({title, "True", "False"}).ok());
+    }
+    auto field = &WrestlerRecord::Align;
+    for (const FieldDef<WrestlerRecord>& f : kWrestlerFields) {
+        if (std::string(f.control) == c.box) {
+            field = f.member;
+        }
+    }
+    frmWrestler* editor = nullptr;
+    if (c.stored) {
+        const RecordId id = world.AddWrestler("Al");
+        WrestlerRecord al = world.doc().Wrestler(1);
+        WrestlerRecord odd = al;
+        odd.*field = c.stored;
+        ASSERT_TRUE(world.model.Update(id, al, odd).ok());
+        editor = EditWrestler(QStringLiteral("Al"));
+    } else {
+        editor = AddWrestlerEditor();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), Child<QLineEdit>(editor, "txtName"));
+    for (int i = 0; i < c.tabs; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    auto* box = Child<QComboBox>(editor, c.box);
+    ASSERT_TRUE(box->isAncestorOf(QApplication::focusWidget())) << c.box;
+    QTest::keyClick(QApplication::focusWidget(), c.key);
+    EXPECT_EQ(box->currentText(), c.after);
+    Click(editor, "cmdOK");
+    const Position at = world.doc().WrestlerCount();
+    ASSERT_EQ(at, 1);
+    EXPECT_EQ(world.doc().Wrestler(at).*field, c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, FirstArrows,
+    ::testing::Values(FirstArrow{"NewAlignDown", "cmbAlign", nullptr, 2, Qt::Key_Down, "Heel"},
+                      FirstArrow{"NewAlignUp", "cmbAlign", nullptr, 2, Qt::Key_Up, "Face"},
+                      FirstArrow{"NewManagerDown", "cmbManager", nullptr, 4, Qt::Key_Down, "None"},
+                      FirstArrow{"NewTitleDown", "cmbTitle", nullptr, 6, Qt::Key_Down, "world"},
+                      FirstArrow{"NewTitleUp", "cmbTitle", nullptr, 6, Qt::Key_Up, "Alpha"},
+                      FirstArrow{"NewTypeDown", "cmbType", nullptr, 8, Qt::Key_Down, "Pin"},
+                      FirstArrow{"EditedAlignDown", "cmbAlign", "Heel", 2, Qt::Key_Down,
+                                 "Neutral"},
+                      FirstArrow{"EditedAlignUp", "cmbAlign", "Neutral", 2, Qt::Key_Up, "Heel"},
+                      FirstArrow{"EditedTitleDown", "cmbTitle", "World", 6, Qt::Key_Down, "Zed"},
+                      FirstArrow{"EditedTitleUp", "cmbTitle", "World", 6, Qt::Key_Up, "world"},
+                      FirstArrow{"EditedLowerCaseTitleDown", "cmbTitle", "world", 6, Qt::Key_Down,
+                                 "World"},
+                      FirstArrow{"EditedTypeDown", "cmbType", "Submission", 8, Qt::Key_Down,
+                                 "Top-Rope"},
+                      FirstArrow{"EditedTypeUp", "cmbType", "Pin", 8, Qt::Key_Up, "Knockout"},
+                      FirstArrow{"StoredAlignNotOffered", "cmbAlign", "Tweener", 2, Qt::Key_Down,
+                                 "Face"},
+                      FirstArrow{"StoredAlignInOtherCase", "cmbAlign", "heel", 2, Qt::Key_Down,
+                                 "Face"},
+                      FirstArrow{"StoredTitleNotOffered", "cmbTitle", "Lost Belt", 6, Qt::Key_Down,
+                                 "Alpha"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Only titles whose Singles is exactly "True" are offered, sorted with
 // "None" among them.
 TEST_F(WrestlerEditorTest, OffersTheSinglesTitles) {

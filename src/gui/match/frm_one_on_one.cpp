@@ -92,7 +92,7 @@ frmOneOnOne::frmOneOnOne(DocumentModel& model, Services& services, QWidget* pare
     secondWrestler_->setCurrentIndex(1);
     ending_->addItems(
         {QStringLiteral("Double DQ"), QStringLiteral("DQ"), QStringLiteral("Finisher In Ring")});
-    ending_->setCurrentText(QStringLiteral("Finisher In Ring"));
+    ShowChoice(ending_, QStringLiteral("Finisher In Ring"));
 
     connect(ok_, &QPushButton::clicked, this, &frmOneOnOne::Ok);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);

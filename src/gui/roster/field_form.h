@@ -69,15 +69,11 @@ class FieldForm {
                 case FieldControl::Text:
                     static_cast<QLineEdit*>(entry.control)->setText(text);
                     break;
-                case FieldControl::Choice: {
-                    // As text, with no entry of the list picked: so the
-                    // box shows the stored text whatever happens to the
-                    // list's entries meanwhile.
-                    auto* box = static_cast<QComboBox*>(entry.control);
-                    box->setCurrentIndex(-1);
-                    box->setEditText(text);
+                case FieldControl::Choice:
+                    // The entry current where the list has it, else the
+                    // stored text as it is.
+                    ShowChoice(static_cast<QComboBox*>(entry.control), text);
                     break;
-                }
                 case FieldControl::Scale:
                     static_cast<QScrollBar*>(entry.control)->setValue(ScalePosition(stored));
                     break;

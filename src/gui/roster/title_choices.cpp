@@ -185,4 +185,35 @@ QVariant TitleChoices::data(const QModelIndex& index, int role) const {
     return titles->data(titles->index(row), role);
 }
 
+QModelIndexList TitleChoices::match(const QModelIndex& start, int role, const QVariant& value,
+                                    int hits, Qt::MatchFlags flags) const {
+    if (start != index(0) || hits != 1 || (role != Qt::DisplayRole && role != Qt::EditRole) ||
+        flags != (Qt::MatchExactly | Qt::MatchCaseSensitive) ||
+        value.typeId() != QMetaType::QString) {
+        return QAbstractListModel::match(start, role, value, hits, flags);
+    }
+    const std::optional<std::string> name = model_.Codec().ToStored(value.toString());
+    if (!name) {
+        return {};  // no title holds a character the file cannot
+    }
+    const SortedOrder& sorted = model_.Sorted(RecordKind::Title);
+    const FederationDocument& doc = model_.doc();
+    // The titles that sort with the name lie between where a first and a
+    // last record of that name would go.
+    std::optional<int> found;
+    const size_t last = sorted.PlaceFor(*name, sorted.Size());
+    for (size_t row = sorted.PlaceFor(*name, 0); row < last && !found; ++row) {
+        if (doc.Field(PositionOfIndex(sorted.Positions()[row]), &TitleRecord::Title) == *name) {
+            found = ChoiceOf(static_cast<int>(row));
+        }
+    }
+    if (*name == "None") {
+        const std::optional<int> none = ChoiceOf(kNone);
+        if (none && (!found || *none < *found)) {
+            found = none;
+        }
+    }
+    return found ? QModelIndexList{index(*found)} : QModelIndexList{};
+}
+
 }  // namespace tarrowby

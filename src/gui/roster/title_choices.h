@@ -31,6 +31,12 @@ class TitleChoices : public QAbstractListModel {
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // A combo box's search for the choice of exactly a stored title's name
+    // (the first one): found through the sorted order among the few titles
+    // that sort with the name, not by reading every title. Any other search
+    // reads the rows, as every model's does.
+    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits,
+                          Qt::MatchFlags flags) const override;
 
   private:
     static constexpr int kNone = -1;

@@ -44,6 +44,14 @@ QComboBox* NewTypedComboBox(const char* name, QWidget* parent) {
     return box;
 }
 
+void ShowChoice(QComboBox* box, const QString& text) {
+    const int entry = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    box->setCurrentIndex(entry);
+    if (entry < 0) {
+        box->setEditText(text);
+    }
+}
+
 void KeepTextAsRowsGo(QComboBox* box) {
     // What the box shows before its list loses rows; Qt would pick a
     // neighbour of an entry that goes, or empty the box on a reset.

@@ -1,6 +1,7 @@
 #pragma once
 
 class QComboBox;
+class QString;
 class QWidget;
 
 namespace tarrowby {
@@ -11,6 +12,12 @@ namespace tarrowby {
 // picks "Al". It opens at once however many entries it has, and is in the
 // application's font.
 QComboBox* NewTypedComboBox(const char* name, QWidget* parent);
+
+// Shows `text` in the box: as its current entry when the list holds an
+// entry of exactly that text (the first of them), so the arrow keys move on
+// from it and a screen reader reads it as the choice; else as typed text
+// with no entry current.
+void ShowChoice(QComboBox* box, const QString& text);
 
 // A box whose list is a view of the document keeps what it shows as the
 // list changes: an entry picked that goes leaves its text with no entry
