@@ -349,5 +349,87 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RosterListFont,
                              return info.param == RecordKind::Wrestler ? "Wrestlers" : "Titles";
                          });
 
+// A click into a box an editor names selects the box's whole text, caret
+// at the start, wherever in the box the click lands (a click would
+// otherwise put the caret there); the wrestler's Finisher box keeps the
+// caret where the click put it. Each box is clicked after Tab took the
+// focus out of it, as a user comes back to a box.
+struct ClickCase {
+    const char* name;
+    const char* open;  // "edit wrestler", "edit title" or the menu item
+    const char* window;
+    std::vector<const char*> selecting;
+    const char* keeping;  // a box that does not select its text; null: none
+    friend void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ClickedBoxes : public RosterTest, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(ClickedBoxes, SelectTheirWholeText) {
+    const ClickCase& c = GetParam();
+    QWidget* window = nullptr;
+    const std::string open = c.open;
+    if (open == "edit wrestler" || open == "edit title") {
+        const RecordKind kind = open == "edit wrestler" ? RecordKind::Wrestler : RecordKind::Title;
+        if (kind == RecordKind::Wrestler) {
+            world.AddWrestler("Hulk Hogan");
+        } else {
+            ASSERT_TRUE(world.model.Add<TitleRecord>({"World Heavyweight", "True", "False"}).ok());
+        }
+        OpenRoster(kind);
+        Select(kind == RecordKind::Wrestler ? QStringLiteral("Hulk Hogan")
+                                            : QStringLiteral("World Heavyweight"));
+        Click(Roster(), "cmdEdit");
+        window = kind == RecordKind::Wrestler ? static_cast<QWidget*>(WrestlerEditor())
+                                              : static_cast<QWidget*>(TitleEditor());
+    } else {
+        Trigger(&main, c.open);
+        window = main.findChild<QWidget*>(QString::fromLatin1(c.window));
+    }
+    ASSERT_NE(window, nullptr);
+    testing::Active(window);
+    std::vector<const char*> boxes = c.selecting;
+    if (c.keeping) {
+        boxes.push_back(c.keeping);
+    }
+    for (const char* name : boxes) {
+        auto* box = Child<QLineEdit>(window, name);
+        ASSERT_FALSE(box->text().isEmpty()) << name;
+        // Inside the text, past its first letters.
+        const QPoint inside(box->width() / 2 < 40 ? box->width() / 2 : 40, box->height() / 2);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, inside);
+        QApplication::processEvents();
+        QTest::keyClick(box, Qt::Key_Tab);
+        ASSERT_FALSE(box->hasFocus()) << name;
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, inside);
+        QApplication::processEvents();
+        ASSERT_TRUE(box->hasFocus()) << name;
+        if (name == c.keeping) {
+            EXPECT_FALSE(box->hasSelectedText()) << name;
+            EXPECT_GT(box->cursorPosition(), 0) << name;
+        } else {
+            EXPECT_EQ(box->selectedText(), box->text()) << name;
+            EXPECT_EQ(box->cursorPosition(), 0) << name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editors, ClickedBoxes,
+    ::testing::Values(ClickCase{"WrestlerEditor",
+                                "edit wrestler",
+                                "frmWrestler",
+                                {"txtName", "txtTown", "txtIntro", "txtHeight", "txtWeight",
+                                 "txtWins", "txtLosses"},
+                                "txtFinisher"},
+                      ClickCase{"TitleEditor", "edit title", "frmTitles", {"txtTitle"}, nullptr},
+                      ClickCase{"FedOptions",
+                                "mnuFed_FedOptions",
+                                "frmFedOptions",
+                                {"txtName", "txtInitials", "txtOwner", "txtWebpage", "txtBGColor",
+                                 "txtTXTColor"},
+                                nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace tarrowby
