@@ -10,6 +10,8 @@
 // changed field, an added and a removed record holds exactly the records it
 // should and leaves the original alone; and New or another Open over it
 // leaves nothing of it behind.
+//
+// An input may stand for a file larger than Save's buffer (large_input.h).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +19,7 @@
 #include "core/document/federation_file.h"
 #include "core/document/field_io.h"
 #include "core/platform/cp1252.h"
+#include "large_input.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -123,7 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const fuzz::ScratchFolder folder;
     folder.Remove({"saved.tbf"});  // the last input's; the new input replaces its own
     const std::string input = folder.File("input.tbf");
-    testing::WriteFile(input, std::string(reinterpret_cast<const char*>(data), size));
+    const std::string bytes = fuzz::FileOf({reinterpret_cast<const char*>(data), size});
+    testing::WriteFile(input, bytes);
 
     // Loaded as File > Open loads it: told just before the document is
     // replaced, and given the stamp of the file read.
@@ -145,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (replacing != 1 || std::optional(version.stamp) != StampOf(input)) {
         fuzz::Fail("a load did not say once that it replaces the document, or lost the stamp");
     }
-    if (!ReadsAsLoaded({reinterpret_cast<const char*>(data), size}, doc)) {
+    if (!ReadsAsLoaded(bytes, doc)) {
         fuzz::Fail("a loaded field is not the item read straight through the file");
     }
     const std::vector<WrestlerRecord> loadedWrestlers = doc.Wrestlers();

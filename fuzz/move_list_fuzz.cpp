@@ -3,12 +3,14 @@
 // and a list without moves takes no draw; every way of scanning (the pick's)
 // agrees with the reader's plain walk; the editor's Add takes the same
 // lines; and the list writes and reads back the same, with no other file
-// left beside it.
+// left beside it. An input may stand for a much larger file
+// (large_input.h).
 #include <cstdint>
 #include <deque>
 #include <string>
 
 #include "core/movelists/move_list_file.h"
+#include "large_input.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -43,7 +45,7 @@ bool HoldsLineBreak(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const fuzz::ScratchFolder folder;
     folder.Remove({"saved.tbm"});  // the last input's; the new input replaces its own
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::string bytes = fuzz::FileOf({reinterpret_cast<const char*>(data), size});
     const std::string input = folder.File("input.tbm");
     testing::WriteFile(input, bytes);
 

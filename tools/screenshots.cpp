@@ -1,7 +1,9 @@
 // Makes the README's pictures with the program itself: builds a small
 // federation, opens the main window, the wrestler editor and a match
 // report's text as a user would see them, and saves each as a PNG in the
-// folder given on the command line. Run offscreen: QT_QPA_PLATFORM=offscreen.
+// folder given on the command line; then leaves a new federation's first
+// report there as first_report.html, for a browser to picture. Run
+// offscreen: QT_QPA_PLATFORM=offscreen.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -137,5 +139,16 @@ int main(int argc, char** argv) {
     page.resize(560, 520);
     page.show();
     ok = Save(&page, out + QStringLiteral("/match_report.png")) && ok;
+
+    // A new federation's first report, in the start-up colours and without
+    // headers, left as first_report.html for a browser to show as it is.
+    (void)model.UpdateFederation(fed, FederationRecord{});
+    ok = model
+             .PlayMatch(model.doc().WrestlerId(1), model.doc().WrestlerId(2), 8,
+                        WinnerChoice::Random, random, folder)
+             .ok() &&
+         ok;
+    ok = ReadWholeFile(folder + "/match.html", report).ok() && ok;
+    ok = WriteFileAtomically(folder + "/first_report.html", report).ok() && ok;
     return ok ? 0 : 1;
 }

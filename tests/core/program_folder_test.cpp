@@ -24,13 +24,13 @@ enum class Where { Beside, InHome, InPasswdHome };
 
 struct FolderCase {
     const char* name;
-    bool inHome;           // the program lies in the home folder, else in a system tree
-    const char* program;   // the program's path in that folder
-    bool installed;        // its desktop entry lies in ../share/applications
-    bool asRoot;           // run as the user running the tests (root in CI), else as nobody
-    bool hasHome;          // whether HOME is set
-    bool documents;        // whether ~/Documents exists
-    const char* userDirs;  // ~/.config/user-dirs.dirs, "@" for the home folder; null: none
+    bool inHome;             // the program lies in the home folder, else in a system tree
+    const char* program;     // the program's path in that folder
+    bool installed;          // its desktop entry lies in ../share/applications
+    bool asRoot;             // run as the user running the tests (root in CI), else as nobody
+    bool hasHome;            // whether HOME is set
+    bool documents;          // whether ~/Documents exists
+    const char* userDirs;    // ~/.config/user-dirs.dirs, "@" for the home folder; null: none
     const char* configHome;  // XDG_CONFIG_HOME relative to the home folder, where userDirs goes
     Where where;
     const char* expected;  // with InHome: relative to the home folder
@@ -131,24 +131,24 @@ TEST_P(ProgramFolders, AreBesideACopyRunWhereItWasBuiltElseInTheUsersDocuments) 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProgramFolders,
     ::testing::Values(
-        FolderCase{"TheBuildFolder", true, "/build/src/tarrowby", false, false, true, true,
-                   nullptr, nullptr, Where::Beside, nullptr},
+        FolderCase{"TheBuildFolder", true, "/build/src/tarrowby", false, false, true, true, nullptr,
+                   nullptr, Where::Beside, nullptr},
         FolderCase{"TheBuildFolderAsRoot", true, "/build/src/tarrowby", false, true, true, true,
                    nullptr, nullptr, Where::Beside, nullptr},
-        FolderCase{"AnUnpackedCopyInABinFolder", true, "/tarrowby-0.1/bin/tarrowby", false,
-                   false, true, true, nullptr, nullptr, Where::Beside, nullptr},
-        FolderCase{"AnUnwritableFolder", false, "/opt/tarrowby/tarrowby", false, false, true,
-                   true, nullptr, nullptr, Where::InHome, "/Documents/Tarrowby"},
+        FolderCase{"AnUnpackedCopyInABinFolder", true, "/tarrowby-0.1/bin/tarrowby", false, false,
+                   true, true, nullptr, nullptr, Where::Beside, nullptr},
+        FolderCase{"AnUnwritableFolder", false, "/opt/tarrowby/tarrowby", false, false, true, true,
+                   nullptr, nullptr, Where::InHome, "/Documents/Tarrowby"},
         FolderCase{"InstalledInUsrBin", false, "/usr/bin/tarrowby", true, false, true, true,
                    nullptr, nullptr, Where::InHome, "/Documents/Tarrowby"},
-        FolderCase{"InstalledInUsrBinRunAsRoot", false, "/usr/bin/tarrowby", true, true, true,
-                   true, nullptr, nullptr, Where::InHome, "/Documents/Tarrowby"},
-        FolderCase{"InstalledInUsrLocalBinRunAsRoot", false, "/usr/local/bin/tarrowby", true,
-                   true, true, true, nullptr, nullptr, Where::InHome, "/Documents/Tarrowby"},
+        FolderCase{"InstalledInUsrBinRunAsRoot", false, "/usr/bin/tarrowby", true, true, true, true,
+                   nullptr, nullptr, Where::InHome, "/Documents/Tarrowby"},
+        FolderCase{"InstalledInUsrLocalBinRunAsRoot", false, "/usr/local/bin/tarrowby", true, true,
+                   true, true, nullptr, nullptr, Where::InHome, "/Documents/Tarrowby"},
         FolderCase{"InstalledInTheUsersLocalBin", true, "/.local/bin/tarrowby", true, false, true,
                    true, nullptr, nullptr, Where::InHome, "/Documents/Tarrowby"},
-        FolderCase{"WithoutADocumentsFolderTheHome", false, "/usr/bin/tarrowby", true, false,
-                   true, false, nullptr, nullptr, Where::InHome, "/Tarrowby"},
+        FolderCase{"WithoutADocumentsFolderTheHome", false, "/usr/bin/tarrowby", true, false, true,
+                   false, nullptr, nullptr, Where::InHome, "/Tarrowby"},
         FolderCase{"TheDocumentsFolderTheDesktopNames", false, "/usr/bin/tarrowby", true, false,
                    true, true, kUserDirs, nullptr, Where::InHome, "/Dokumente/Tarrowby"},
         FolderCase{"AnAbsoluteDocumentsFolder", false, "/usr/bin/tarrowby", true, false, true,
@@ -159,13 +159,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "XDG_DOCUMENTS_DIR=\"$HOME/Old\"\n  XDG_DOCUMENTS_DIR=\"$HOME/New\"\n"
                    "XDG_DOCUMENTS_DIR=relative\nXDG_DOCUMENTS_DIRS=\"$HOME/Not\"",
                    nullptr, Where::InHome, "/New/Tarrowby"},
-        FolderCase{"DocumentsSetToTheHomeMeansNone", false, "/usr/bin/tarrowby", true, false,
-                   true, true, "XDG_DOCUMENTS_DIR=\"$HOME/\"\n", nullptr, Where::InHome,
+        FolderCase{"DocumentsSetToTheHomeMeansNone", false, "/usr/bin/tarrowby", true, false, true,
+                   true, "XDG_DOCUMENTS_DIR=\"$HOME/\"\n", nullptr, Where::InHome,
                    "/Documents/Tarrowby"},
         FolderCase{"UserDirsUnderXdgConfigHome", false, "/usr/bin/tarrowby", true, false, true,
                    true, kUserDirs, "/cfg", Where::InHome, "/Dokumente/Tarrowby"},
-        FolderCase{"WithoutHomeThePasswordDatabaseServes", false, "/usr/bin/tarrowby", true,
-                   false, false, true, nullptr, nullptr, Where::InPasswdHome, nullptr}),
+        FolderCase{"WithoutHomeThePasswordDatabaseServes", false, "/usr/bin/tarrowby", true, false,
+                   false, true, nullptr, nullptr, Where::InPasswdHome, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

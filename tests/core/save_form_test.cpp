@@ -4,6 +4,8 @@
 // record written from its fields.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <functional>
 
 #include "core/document/federation_file.h"
@@ -206,6 +208,142 @@ INSTANTIATE_TEST_SUITE_P(
                       OtherForm{"LineFeedInsideTheLastQuotes", "\"Belt\",\"True\",\"Fa\nlse\"\r\n",
                                 "\"Belt\",\"True\",\"Fa\nlse\"\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Save gathers small pieces in a buffer of 64 KiB and hands a piece as
+// large as that straight on: a run of records copied from the file, or a
+// long field. The bytes must come out in their order however the pieces
+// fall against the buffer's size.
+constexpr size_t kSaveBuffer = 64 * 1024;
+
+// The federation record, as Save writes it.
+const std::string kFedLine =
+    "\"Edge "
+    "Wrestling\",\"EW\",\"None\",\"http://\",\"0\",\"0\",\"0\",\"0\",\"black\",\"white\"\r\n";
+
+// A wrestler's line as Save writes it, `size` bytes long in all (CR LF
+// included), its Intro taking up the rest.
+std::string WrestlerLine(const std::string& name, size_t size) {
+    const std::string head = "\"" + name + "\",\"Town\",\"Face\",\"";
+    const std::string tail =
+        "\",\"None\",\"Default\",\"\",\"None\",\"None\",\"Knockout\",\"6'5\",\"255\",\"0\",\"0\","
+        "\"1\",\"1\"\r\n";
+    EXPECT_GE(size, head.size() + tail.size());
+    return head + std::string(size - head.size() - tail.size(), 'i') + tail;
+}
+
+struct EdgeCase {
+    const char* name;
+    // The bytes of the untouched wrestlers before the last one, against
+    // the buffer: the buffer's size plus `offset`, less the bytes before
+    // them (the counts and the federation) when `counted`.
+    long offset;
+    bool counted;
+    friend void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// A file of wrestlers whose untouched run before the last wrestler has the
+// case's size, loaded, its last wrestler renamed or nothing changed, saved
+// over itself (replaced, or written in place through a second name): the
+// bytes are those written afresh from the fields, and the file loads back
+// the same.
+class BufferEdges
+    : public ::testing::TestWithParam<std::tuple<EdgeCase, bool /*rename*/, bool /*linked*/>> {};
+
+TEST_P(BufferEdges, SaveGivesTheBytesOfAFreshWrite) {
+    const auto& [c, rename, linked] = GetParam();
+    const std::string before = "1\r\n" + kFedLine + "40\r\n";  // what precedes the wrestlers
+    const size_t run = static_cast<size_t>(static_cast<long>(kSaveBuffer) + c.offset -
+                                           (c.counted ? static_cast<long>(before.size()) : 0));
+    // 38 wrestlers of 1700 bytes, one that makes up the run, and the last.
+    std::string wrestlers;
+    for (int i = 1; i <= 38; ++i) {
+        wrestlers += WrestlerLine("W" + std::to_string(i), 1700);
+    }
+    wrestlers += WrestlerLine("W39", run - wrestlers.size());
+    ASSERT_EQ(wrestlers.size(), run);
+    wrestlers += WrestlerLine("Last", 300);
+    const std::string file = before + wrestlers + "1\r\n\"World\",\"True\",\"False\"\r\n";
+
+    TempDir dir;
+    const std::string path = dir.File("edge.tbf");
+    WriteFile(path, file);
+    if (linked) {
+        ASSERT_EQ(::link(path.c_str(), dir.File("other name.tbf").c_str()), 0);
+    }
+    FederationDocument doc;
+    ASSERT_TRUE(LoadFederationFile(doc, path).ok());
+    ASSERT_EQ(doc.WrestlerCount(), 40);
+    if (rename) {
+        doc.SetWrestler(40, Renamed(doc.Wrestler(40), "Renamed Last"));
+    }
+    const std::string fresh = FromFields(doc);
+    EXPECT_EQ(fresh.size(), file.size() + (rename ? 8 : 0));
+    ASSERT_TRUE(SaveFederationFile(doc, path).ok());
+    EXPECT_TRUE(ReadFile(path) == fresh) << "the saved bytes differ from a fresh write";
+    if (linked) {
+        EXPECT_TRUE(ReadFile(dir.File("other name.tbf")) == fresh);
+    }
+    ExpectSavedFromFields(doc);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, BufferEdges,
+    ::testing::Combine(::testing::Values(EdgeCase{"FillingTheBufferLessOne", -1, true},
+                                         EdgeCase{"FillingTheBuffer", 0, true},
+                                         EdgeCase{"FillingTheBufferAndOne", 1, true},
+                                         EdgeCase{"TheBufferLessOne", -1, false},
+                                         EdgeCase{"TheBuffer", 0, false},
+                                         EdgeCase{"TheBufferAndOne", 1, false},
+                                         EdgeCase{"ThreeBuffersAndSeven",
+                                                  2 * static_cast<long>(kSaveBuffer) + 7, false}),
+                       ::testing::Bool(), ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) ? "_LastRenamed" : "_Untouched") +
+               (std::get<2>(info.param) ? "_InPlace" : "_Replaced");
+    });
+
+// A field of about the buffer's size or longer, after other bytes are
+// waiting in the buffer: in a wrestler changed after Open (so written from
+// its fields, not copied), and in a document built in memory (every record
+// written from its fields).
+class LongFields : public ::testing::TestWithParam<std::tuple<long, bool /*loaded*/>> {};
+
+TEST_P(LongFields, AreWrittenInTheirPlace) {
+    const auto& [offset, loaded] = GetParam();
+    const std::string intro(static_cast<size_t>(static_cast<long>(kSaveBuffer) + offset), 'L');
+    FederationDocument doc;
+    TempDir dir;
+    if (loaded) {
+        const std::string path = dir.File("long.tbf");
+        WriteFile(path, "1\r\n" + kFedLine + "3\r\n" + WrestlerLine("Ann", 900) +
+                            WrestlerLine("Bea", 900) + WrestlerLine("Cy", 900) + "0\r\n");
+        ASSERT_TRUE(LoadFederationFile(doc, path).ok());
+    } else {
+        for (const char* name : {"Ann", "Bea", "Cy"}) {
+            ASSERT_TRUE(doc.Add<WrestlerRecord>(Renamed({}, name)).ok());
+        }
+    }
+    // The middle one: Ann's bytes (copied or written) wait in the buffer.
+    WrestlerRecord bea = doc.Wrestler(2);
+    bea.Intro = intro;
+    bea.Finisher = intro;  // two long fields in a row
+    doc.SetWrestler(2, bea);
+    ASSERT_TRUE(doc.Add<TitleRecord>(TitleRecord{intro, "True", "False"}).ok());
+    ExpectSavedFromFields(doc);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LongFields,
+                         ::testing::Combine(::testing::Values(-1L, 0L, 1L, 3 * 65536L + 5),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                             const long offset = std::get<0>(info.param);
+                             return std::string(offset < 0    ? "BufferLessOne"
+                                                : offset == 0 ? "Buffer"
+                                                : offset == 1 ? "BufferAndOne"
+                                                              : "ThreeBuffersAndMore") +
+                                    (std::get<1>(info.param) ? "_Loaded" : "_BuiltInMemory");
+                         });
 
 }  // namespace
 }  // namespace tarrowby

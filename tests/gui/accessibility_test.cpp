@@ -228,8 +228,8 @@ TEST_F(RosterTest, ComboBoxesOpenWithTheEntryTheyShowCurrent) {
         const char* name;
         QStringList shown;  // the boxes' text, in the order of their names below
     };
-    const char* boxes[] = {"cmbAlign", "cmbManager", "cmbTitle", "cmbType", "cmbEnding",
-                           "cmbWinner", "cmbWres1", "cmbWres2"};
+    const char* boxes[] = {"cmbAlign",  "cmbManager", "cmbTitle", "cmbType",
+                           "cmbEnding", "cmbWinner",  "cmbWres1", "cmbWres2"};
     for (const Window& w :
          {Window{"add wrestler", "frmWrestler", {"Face", "None", "None", "Knockout"}},
           Window{"edit Al", "frmWrestler", {"Neutral", "None", "World", "Submission"}},

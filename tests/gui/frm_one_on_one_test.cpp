@@ -308,7 +308,8 @@ TEST_F(MatchCardTest, TheEndingOpensOnFinisherInRing) {
         QTest::keyClick(QApplication::focusWidget(), key);
         shown << ending->currentText();
     }
-    EXPECT_EQ(shown, QStringList({"Finisher In Ring", "DQ", "Double DQ", "DQ", "Finisher In Ring"}));
+    EXPECT_EQ(shown,
+              QStringList({"Finisher In Ring", "DQ", "Double DQ", "DQ", "Finisher In Ring"}));
 }
 
 TEST_F(MatchCardTest, ATypedNameIsNeverCompleted) {

@@ -95,8 +95,7 @@ struct FirstArrow {
     friend void PrintTo(const FirstArrow& c, std::ostream* os) { *os << c.name; }
 };
 
-class FirstArrows : public WrestlerEditorTest, public ::testing::WithParamInterface<FirstArrow> {
-};
+class FirstArrows : public WrestlerEditorTest, public ::testing::WithParamInterface<FirstArrow> {};
 
 TEST_P(FirstArrows, MoveOnFromTheEntryShown) {
     const FirstArrow& c = GetParam();
@@ -137,28 +136,23 @@ TEST_P(FirstArrows, MoveOnFromTheEntryShown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, FirstArrows,
-    ::testing::Values(FirstArrow{"NewAlignDown", "cmbAlign", nullptr, 2, Qt::Key_Down, "Heel"},
-                      FirstArrow{"NewAlignUp", "cmbAlign", nullptr, 2, Qt::Key_Up, "Face"},
-                      FirstArrow{"NewManagerDown", "cmbManager", nullptr, 4, Qt::Key_Down, "None"},
-                      FirstArrow{"NewTitleDown", "cmbTitle", nullptr, 6, Qt::Key_Down, "world"},
-                      FirstArrow{"NewTitleUp", "cmbTitle", nullptr, 6, Qt::Key_Up, "Alpha"},
-                      FirstArrow{"NewTypeDown", "cmbType", nullptr, 8, Qt::Key_Down, "Pin"},
-                      FirstArrow{"EditedAlignDown", "cmbAlign", "Heel", 2, Qt::Key_Down,
-                                 "Neutral"},
-                      FirstArrow{"EditedAlignUp", "cmbAlign", "Neutral", 2, Qt::Key_Up, "Heel"},
-                      FirstArrow{"EditedTitleDown", "cmbTitle", "World", 6, Qt::Key_Down, "Zed"},
-                      FirstArrow{"EditedTitleUp", "cmbTitle", "World", 6, Qt::Key_Up, "world"},
-                      FirstArrow{"EditedLowerCaseTitleDown", "cmbTitle", "world", 6, Qt::Key_Down,
-                                 "World"},
-                      FirstArrow{"EditedTypeDown", "cmbType", "Submission", 8, Qt::Key_Down,
-                                 "Top-Rope"},
-                      FirstArrow{"EditedTypeUp", "cmbType", "Pin", 8, Qt::Key_Up, "Knockout"},
-                      FirstArrow{"StoredAlignNotOffered", "cmbAlign", "Tweener", 2, Qt::Key_Down,
-                                 "Face"},
-                      FirstArrow{"StoredAlignInOtherCase", "cmbAlign", "heel", 2, Qt::Key_Down,
-                                 "Face"},
-                      FirstArrow{"StoredTitleNotOffered", "cmbTitle", "Lost Belt", 6, Qt::Key_Down,
-                                 "Alpha"}),
+    ::testing::Values(
+        FirstArrow{"NewAlignDown", "cmbAlign", nullptr, 2, Qt::Key_Down, "Heel"},
+        FirstArrow{"NewAlignUp", "cmbAlign", nullptr, 2, Qt::Key_Up, "Face"},
+        FirstArrow{"NewManagerDown", "cmbManager", nullptr, 4, Qt::Key_Down, "None"},
+        FirstArrow{"NewTitleDown", "cmbTitle", nullptr, 6, Qt::Key_Down, "world"},
+        FirstArrow{"NewTitleUp", "cmbTitle", nullptr, 6, Qt::Key_Up, "Alpha"},
+        FirstArrow{"NewTypeDown", "cmbType", nullptr, 8, Qt::Key_Down, "Pin"},
+        FirstArrow{"EditedAlignDown", "cmbAlign", "Heel", 2, Qt::Key_Down, "Neutral"},
+        FirstArrow{"EditedAlignUp", "cmbAlign", "Neutral", 2, Qt::Key_Up, "Heel"},
+        FirstArrow{"EditedTitleDown", "cmbTitle", "World", 6, Qt::Key_Down, "Zed"},
+        FirstArrow{"EditedTitleUp", "cmbTitle", "World", 6, Qt::Key_Up, "world"},
+        FirstArrow{"EditedLowerCaseTitleDown", "cmbTitle", "world", 6, Qt::Key_Down, "World"},
+        FirstArrow{"EditedTypeDown", "cmbType", "Submission", 8, Qt::Key_Down, "Top-Rope"},
+        FirstArrow{"EditedTypeUp", "cmbType", "Pin", 8, Qt::Key_Up, "Knockout"},
+        FirstArrow{"StoredAlignNotOffered", "cmbAlign", "Tweener", 2, Qt::Key_Down, "Face"},
+        FirstArrow{"StoredAlignInOtherCase", "cmbAlign", "heel", 2, Qt::Key_Down, "Face"},
+        FirstArrow{"StoredTitleNotOffered", "cmbTitle", "Lost Belt", 6, Qt::Key_Down, "Alpha"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Only titles whose Singles is exactly "True" are offered, sorted with

@@ -88,9 +88,8 @@ std::optional<std::string> UserDirOn(std::string_view line, std::string_view key
 // that does, as the shell reads it), else as the environment does.
 std::optional<std::string> ConfiguredDocuments(const std::string& home) {
     const char* config = std::getenv("XDG_CONFIG_HOME");
-    const std::string file = (config && config[0] == '/' ? std::string(config)
-                                                         : home + "/.config") +
-                             "/user-dirs.dirs";
+    const std::string file =
+        (config && config[0] == '/' ? std::string(config) : home + "/.config") + "/user-dirs.dirs";
     std::optional<std::string> found;
     std::string text;
     if (ReadWholeFile(file, text).ok()) {
