@@ -60,10 +60,11 @@ tar -xzf "$out/$orig" -C "$out"
 (cd "$out/$tree" && dpkg-buildpackage -us -uc -j"$(nproc)")
 rm -rf "${out:?}/$tree"
 
-changes="$(ls "$out"/tarrowby_*.changes)"
+# Each named: lintian leaves the -dbgsym package out of a .changes.
 status=0
-lintian --pedantic --display-info --tag-display-limit 0 --fail-on error,warning "$changes" \
-    >"$out/lintian.log" 2>&1 || status=$?
+lintian --pedantic --display-info --tag-display-limit 0 --fail-on error,warning \
+    "$out"/tarrowby_*.changes "$out"/tarrowby_*.dsc "$out"/*.deb >"$out/lintian.log" 2>&1 ||
+    status=$?
 cat "$out/lintian.log"
 if [ "$status" -ne 0 ] || grep -Eq '^[EW]: ' "$out/lintian.log"; then
     echo "package.sh: lintian reports errors or warnings (above)" >&2

@@ -107,21 +107,25 @@ zcat "$work/deb/usr/share/doc/tarrowby/changelog.Debian.gz" | cmp -s - debian/ch
 grep -qx 'Exec=tarrowby %f' "$work/deb/usr/share/applications/$id.desktop" ||
     fail "the package's desktop entry does not name the program as tarrowby"
 program="$work/deb/usr/bin/tarrowby"
+# Read once each (grep -q closing a pipe early would fail it).
+sections="$(readelf -W --sections "$program")"
+dynamic="$(readelf -W --dynamic "$program")"
+symbols="$(readelf -W --dyn-syms "$program")"
 # Stripped, its debug information in the -dbgsym package under its build id.
-readelf --sections "$program" | grep -q '\.debug_info' && fail "the program is not stripped"
-readelf --sections "$program" | grep -q '\.comment' && fail "the program keeps its .comment section"
+! grep -q '\.debug_info' <<<"$sections" || fail "the program is not stripped"
+! grep -q '\.comment' <<<"$sections" || fail "the program keeps its .comment section"
 build_id="$(readelf --notes "$program" | awk '/Build ID/ { print $3 }')"
 debug="$work/dbgsym/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug"
 [ -f "$debug" ] || fail "the -dbgsym package has no debug information for build id $build_id"
 # Hardened: position-independent, full RELRO, bound at once, the stack
 # protector and the fortified functions in use.
-readelf --file-header "$program" | grep -q 'Type: *DYN' || fail "the program is not position-independent"
-readelf --program-headers "$program" | grep -q GNU_RELRO || fail "the program has no RELRO"
-readelf --dynamic "$program" | grep -q 'FLAGS.*BIND_NOW' || fail "the program is not bound at once"
-readelf --dyn-syms "$program" | grep -q __stack_chk_fail || fail "the program has no stack protector"
-readelf --dyn-syms "$program" | grep -q '__[a-z]*_chk@' || fail "the program uses no fortified function"
+grep -q 'Type: *DYN' <<<"$(readelf --file-header "$program")" || fail "the program is not position-independent"
+grep -q GNU_RELRO <<<"$(readelf -W --program-headers "$program")" || fail "the program has no RELRO"
+grep -q 'FLAGS.*BIND_NOW' <<<"$dynamic" || fail "the program is not bound at once"
+grep -q ' __stack_chk_fail@' <<<"$symbols" || fail "the program has no stack protector"
+grep -q ' __[a-z]*_chk@' <<<"$symbols" || fail "the program uses no fortified function"
 # Compiled with dpkg-buildflags' flags alone: -O2, never a CMake -O3.
-producer="$(readelf --debug-dump=info "$debug" 2>/dev/null | grep -m1 'DW_AT_producer')"
+producer="$(readelf --debug-dump=info "$debug" 2>/dev/null | grep -m1 'DW_AT_producer' || true)"
 grep -q -- ' -O2' <<<"$producer" || fail "the program was not built with -O2: $producer"
 ! grep -q -- ' -O3' <<<"$producer" || fail "the program was built with -O3: $producer"
 echo "made: $(cd "$out" && ls | tr '\n' ' ')"
@@ -134,7 +138,7 @@ fi
 # the same time.
 exec 9>/tmp/tarrowby-system-install.lock
 flock 9
-if dpkg-query -W -f='${Status}' tarrowby 2>/dev/null | grep -q 'installed'; then
+if dpkg-query -W -f='${Status}' tarrowby 2>/dev/null | grep -q ' installed$'; then
     echo "SKIPPED: a Tarrowby package is installed already, and is left alone"
     exit 77
 fi
@@ -149,7 +153,7 @@ root() {
         set -- "${1#sudo }"
     fi
     # apt asks before it removes a package: the user answers yes.
-    yes | DEBIAN_FRONTEND=noninteractive sh -c "$1" >"$work/apt.log" 2>&1 || {
+    printf 'y\n' | DEBIAN_FRONTEND=noninteractive sh -c "$1" >"$work/apt.log" 2>&1 || {
         cat "$work/apt.log"
         fail "$1"
     }
@@ -171,7 +175,7 @@ for test in $(awk '/^Tests:/ { $1 = ""; print }' debian/tests/control); do
 done
 
 root "$removal"
-dpkg-query -W -f='${Status}' tarrowby 2>/dev/null | grep -q 'installed' && fail "$removal left it installed"
+dpkg-query -W -f='${Status}' tarrowby 2>/dev/null | grep -q ' installed$' && fail "$removal left it installed"
 snapshot >"$work/system-after"
 diff -u "$work/system-before" "$work/system-after" || fail "$removal left the system changed"
 echo "installed, tested by autopkgtest and purged: $(basename "$deb")"
