@@ -20,8 +20,8 @@ fail() {
 # folder given, whatever the umask of the install was.
 check_modes() {
     local odd
-    odd="$(find "$1" \( -type d ! -perm 0755 \) -o \( -type f ! -perm 0644 ! -perm 0755 \) \
-        -o \( ! -type d ! -type f \) -printf '%m %p\n')"
+    odd="$(find "$1" \( \( -type d ! -perm 0755 \) -o \( -type f ! -perm 0644 ! -perm 0755 \) \
+        -o \( ! -type d ! -type f \) \) -printf '%m %p\n')"
     [ -z "$odd" ] || fail "$2: modes not 0755 for folders and 0644 or 0755 for files:
 $odd"
 }
