@@ -74,8 +74,8 @@ for desktop in generic GNOME; do
     printf 'Power\r\n#A slams #R!\r\n' >"$home/power.tbm"
     if [ "$desktop" = GNOME ]; then
         for type in federation movelist; do
-            as_user "$home" gio mime "application/x-tarrowby-$type" 2>/dev/null |
-                grep -q "$id.desktop" ||
+            offered="$(as_user "$home" gio mime "application/x-tarrowby-$type" 2>/dev/null || true)"
+            grep -q "$id.desktop" <<<"$offered" ||
                 fail "GNOME does not offer Tarrowby for the $type type (its entry is hidden)"
         done
     fi
@@ -90,7 +90,13 @@ $(cat "$work/xdg-open.log")"
             timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name 'league\.tbf' >/dev/null ||
                 fail "on a $desktop desktop, the program xdg-open started shows no league.tbf"
         fi
+        # Ended, and gone, before the next file and the removal.
         kill "$pid"
+        for _ in $(seq 100); do
+            [ -e "/proc/$pid" ] || break
+            sleep 0.1
+        done
+        wait "${started[-2]}" 2>/dev/null || true
     done
     # What the user, the program and gio made, not the install.
     rm -rf "$home/league.tbf" "$home/power.tbm" "$home/.local/share/tarrowby" "$home/.cache"

@@ -91,7 +91,8 @@ as_root "$system_install"
 [ -x /usr/local/bin/tarrowby ] || fail "$system_install installed no /usr/local/bin/tarrowby"
 grep -q "application/x-tarrowby-federation=example.tarrowby.Tarrowby.desktop" \
     /usr/local/share/applications/mimeinfo.cache || fail "$system_install left the menu's cache out of date"
-made_by_root="$(find "$build" -newer "$work/stamp" -user root)"
+# (ctest's own log, in Testing/, is not the install's.)
+made_by_root="$(find "$build" -path "$build/Testing" -prune -o -newer "$work/stamp" -user root -print)"
 [ -z "$made_by_root" ] || fail "$system_install left root's files in the user's build folder: $made_by_root"
 
 as_user "$user_install"
