@@ -7,7 +7,7 @@
 # with the tarball beside it as tarrowby_VERSION.orig.tar.gz, and runs
 # scripts/package.sh there; the second starts after the first has ended,
 # under umask 077. Every .deb of the one must be byte for byte the .deb of
-# the other.
+# the other, and every folder in it 0755.
 #   scripts/reproducible.sh [COMMIT]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,6 +40,11 @@ build "$work/second/another/place" 077
 status=0
 for deb in "$work"/first/out/*.deb; do
     name="$(basename "$deb")"
+    odd="$(dpkg-deb --contents "$deb" | awk '$1 ~ /^d/ && $1 != "drwxr-xr-x"')"
+    if [ -n "$odd" ]; then
+        echo "FOLDERS NOT 0755 in $name: $odd" >&2
+        status=1
+    fi
     if cmp -s "$deb" "$work/second/another/place/out/$name"; then
         echo "the same: $name ($(sha256sum <"$deb" | cut -c1-16))"
     else
