@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tarrowby needs, when any is missing:
 #   run      building and starting the program
-#   package  the same, and making its Debian package
+#   package  the same, and making its Debian packages (what debian/control's
+#            Build-Depends names, and Debian's packaging tools)
 #   test     everything the tests, the benchmarks and the fuzzing need too
 # Uses sudo only when not already root. Without root or sudo, it says which
 # packages to install and stops.
 set -euo pipefail
 
 build=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev libgl-dev libicu-dev)
+packaging=(build-essential debhelper dpkg-dev lintian)
 case "${1:-test}" in
     run) packages=("${build[@]}") ;;
-    package) packages=("${build[@]}" dpkg-dev file lintian) ;;
+    package) packages=("${build[@]}" "${packaging[@]}") ;;
     test)
         packages=("${build[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang
-                  libclang-rt-dev desktop-file-utils appstream shared-mime-info dpkg-dev file lintian)
+                  libclang-rt-dev desktop-file-utils appstream shared-mime-info "${packaging[@]}"
+                  autopkgtest xvfb xauth xdotool xdg-utils libglib2.0-bin libfile-mimeinfo-perl)
         ;;
     *)
         echo "usage: $0 [run|package|test]" >&2
