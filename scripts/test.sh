@@ -10,11 +10,13 @@ scripts/install-deps.sh test
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARROWBY_TESTS=ON -DTARROWBY_WERROR=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARROWBY_TESTS=ON -DTARROWBY_WERROR=ON \
+    -DTARROWBY_TEST_PER_CASE=OFF
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs")
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARROWBY_TESTS=ON -DTARROWBY_SANITIZE=ON -DTARROWBY_WERROR=ON
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARROWBY_TESTS=ON -DTARROWBY_SANITIZE=ON -DTARROWBY_WERROR=ON \
+    -DTARROWBY_TEST_PER_CASE=OFF
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ctest --output-on-failure -j "$jobs")
 

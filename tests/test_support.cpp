@@ -11,7 +11,9 @@
 namespace tarrowby::testing {
 
 std::string FixturePath(const std::string& name) {
-    return std::string(TARROWBY_FIXTURES) + "/" + name;
+    std::string path = TARROWBY_FIXTURES;
+    path += '/';
+    return path += name;
 }
 
 std::string Fixture(const std::string& name) {
