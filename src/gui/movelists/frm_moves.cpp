@@ -1,5 +1,6 @@
 #include "gui/movelists/frm_moves.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/movelists/move_list_file.h"
+#include "gui/main_window/settle_unstored_changes.h"
 #include "gui/widgets/control_habits.h"
 #include "gui/widgets/desktop_font.h"
 #include "gui/widgets/list_keys.h"
@@ -236,19 +238,39 @@ bool frmMoves::Save() {
         }
     }
     FileVersion written;
-    Status status = WriteMoveList(movePath_, list, &written);
-    if (!status.ok()) {
+    for (;;) {
+        Status status = WriteMoveList(movePath_, list, &written);
+        if (status.ok()) {
+            break;
+        }
         TellProblem(services_.messages, this,
                     QStringLiteral("The move list was not saved to %1: %2.")
                         .arg(ExcerptOf(FromNativePath(movePath_)), FromReason(status.reason())));
         if (asked) {
             movePath_.clear();  // ask again next time
+            return false;
         }
-        return false;
+        // A file that cannot be written (read-only, say) does not trap the
+        // moves: the save dialog offers another place, beside it.
+        if (!AskForPath(true, movePath_)) {
+            return false;
+        }
+        asked = true;
     }
     version_ = written;
     close();
     return true;
+}
+
+void frmMoves::closeEvent(QCloseEvent* event) {
+    // The close box and Alt+F4 (the window system's close) ask before they
+    // let typed moves go, as Exit does. Cancel, Save and the main window's
+    // own closing come here from the program, already settled.
+    if (event->spontaneous() && !SettleUnstoredChanges({this}, services_.messages)) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 }  // namespace tarrowby

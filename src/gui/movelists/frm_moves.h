@@ -42,7 +42,11 @@ class frmMoves : public QWidget, public UnstoredChanges {
     bool Add();
     void Remove();
     // Writes the list and closes the window; false when nothing was written.
+    // When its file cannot be written, says why and offers the save dialog.
     bool Save();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     // The file dialog; a save dialog for a copy of the list starts beside
