@@ -133,24 +133,106 @@ TEST_F(MoveEditorTest, PastedLinesBecomeOneMoveEach) {
     EXPECT_EQ(ReadFile(world.dir.File("new.tbm")), "\r\n#A slams #R\r\n#R rolls up #A\r\n");
 }
 
-// Text that shows nothing is no move, in the editor as in the file.
-class InvisibleMoves : public MoveEditorTest, public ::testing::WithParamInterface<QString> {};
+// Text that shows nothing is no move, in the editor as in the file. The
+// box keeps of it what a one-line box keeps: spaces, a tab as a space, no
+// other control character.
+class InvisibleMoves : public MoveEditorTest,
+                       public ::testing::WithParamInterface<std::pair<QString, QString>> {};
 
 TEST_P(InvisibleMoves, AreNotAddedAndNotReadFromAFile) {
-    WriteFile(world.dir.File("list.tbm"),
-              "S\r\n" + *Cp1252Codec().ToStored(GetParam()) + "\r\nm1\r\n");
+    const auto& [text, kept] = GetParam();
+    WriteFile(world.dir.File("list.tbm"), "S\r\n" + *Cp1252Codec().ToStored(text) + "\r\nm1\r\n");
     frmMoves* editor = Open("list.tbm");
     EXPECT_EQ(Moves(editor), QStringList({"m1"}));
-    Edit(editor, "txtMove")->setText(GetParam());
+    Edit(editor, "txtMove")->setText(text);
     Button(editor, "cmdAdd")->click();
     EXPECT_EQ(Moves(editor), QStringList({"m1"}));
-    EXPECT_EQ(Edit(editor, "txtMove")->text(), GetParam());
+    EXPECT_EQ(Edit(editor, "txtMove")->text(), kept);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, InvisibleMoves,
-                         ::testing::Values(QStringLiteral("   "), QStringLiteral("\v"),
-                                           QStringLiteral("\f"), QString(QChar(0)),
-                                           QStringLiteral("\u00A0\t"), QStringLiteral("\u00AD")));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, InvisibleMoves,
+    ::testing::Values(std::pair(QStringLiteral("   "), QStringLiteral("   ")),
+                      std::pair(QStringLiteral("\v"), QString()),
+                      std::pair(QStringLiteral("\f"), QString()),
+                      std::pair(QString(QChar(0)), QString()),
+                      std::pair(QStringLiteral("\u00A0\t"), QStringLiteral("\u00A0 ")),
+                      std::pair(QStringLiteral("\u00AD"), QStringLiteral("\u00AD"))));
+
+// Move Text takes printable text only, as the one-line boxes do, while its
+// line breaks still make one move a line: no control character reaches the
+// list or the file.
+TEST_F(MoveEditorTest, MoveTextDropsControlCharacters) {
+    frmMoves* editor = Open("new.tbm");
+    QLineEdit* move = Edit(editor, "txtMove");
+    move->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("a\tb\u0001c\u007Fd\r\ne\u0085f\u2029g"));
+    QTest::keyClick(move, Qt::Key_V, Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Click, move, Qt::Key_unknown, QStringLiteral("\u0007"),
+                        Qt::NoModifier);  // a typed bell
+    Button(editor, "cmdAdd")->click();
+    EXPECT_EQ(Moves(editor), QStringList({"a bcd", "ef", "g"}));
+    Button(editor, "cmdSave")->click();
+    EXPECT_EQ(ReadFile(world.dir.File("new.tbm")), "\r\na bcd\r\nef\r\ng\r\n");
+}
+
+// A paste that would make Move Text too long to draw quickly (50,000 lines,
+// 1.6 MB) is refused as a whole, with a message; what the box held stays.
+// One that just fits is taken.
+TEST_F(MoveEditorTest, APasteTooLongForMoveTextIsRefused) {
+    frmMoves* editor = Open("new.tbm");
+    QLineEdit* move = Edit(editor, "txtMove");
+    move->setFocus();
+    QTest::keyClicks(move, QStringLiteral("mine"));
+    QString lines;
+    for (int i = 0; i < 50000; ++i) {
+        lines += QStringLiteral("#A slams #R, move number %1!\n").arg(i, 5, 10, QLatin1Char('0'));
+    }
+    ASSERT_EQ(lines.size(), 1600000);
+    QApplication::clipboard()->setText(lines);
+    world.messages.answers = {MessageAnswer::Ok};
+    QTest::keyClick(move, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(move->text(), "mine");
+    ASSERT_EQ(world.messages.calls.size(), 1u);
+    EXPECT_EQ(world.messages.calls[0].text,
+              "The paste was not taken: Move Text holds at most 100,000 characters, and with it "
+              "it would have held 1,600,004. Paste fewer lines at a time, adding each part with "
+              "Add.");
+    EXPECT_EQ(world.messages.calls[0].title, kMessageTitle);
+
+    QApplication::clipboard()->setText(lines.left(kMoveTextMost - 4));
+    QTest::keyClick(move, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(move->text().size(), kMoveTextMost);
+    Button(editor, "cmdAdd")->click();
+    ASSERT_EQ(Moves(editor).size(), 3125);
+    EXPECT_EQ(Moves(editor)[0], "mine#A slams #R, move number 00000!");
+    world.ExpectAllAnswered();
+}
+
+// Keys typed right after Alt+A, as a fast typist's come (queued before
+// the program has handled the access key), go into the next move.
+TEST_F(MoveEditorTest, KeysTypedRightAfterAddGoToTheNextMove) {
+    main.show();
+    frmMoves* editor = Open("new.tbm");
+    testing::Active(editor);
+    QLineEdit* move = Edit(editor, "txtMove");
+    move->setFocus();
+    QTest::keyClicks(move, QStringLiteral("first move"));
+    QWindow* window = editor->windowHandle();
+    using Keys = QWindowSystemInterface;
+    Keys::handleKeyEvent(window, QEvent::KeyPress, Qt::Key_A, Qt::AltModifier, QStringLiteral("a"));
+    Keys::handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_A, Qt::AltModifier,
+                         QStringLiteral("a"));
+    Keys::handleKeyEvent(window, QEvent::KeyPress, Qt::Key_S, Qt::ShiftModifier,
+                         QStringLiteral("S"));
+    Keys::handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_S, Qt::ShiftModifier,
+                         QStringLiteral("S"));
+    QTest::qWait(200);  // past the button's pressed look
+    EXPECT_EQ(Moves(editor), QStringList({"first move"}));
+    EXPECT_EQ(move->text(), "S");
+}
 
 TEST_F(MoveEditorTest, NoTextBoxCutsALongLine) {
     const std::string style(70000, 's');

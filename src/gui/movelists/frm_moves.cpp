@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -56,7 +57,16 @@ frmMoves::frmMoves(Services& services, QWidget* parent)
     styleLabel_->setBuddy(style_);
     moves_->setAccessibleName(movesFrame->title());
     moveText_->setAccessibleName(textFrame->title());
-    KeepLineBreaks(moveText_);  // pasted lines become one move each
+    // Pasted lines become one move each; a paste too long for the box to
+    // draw quickly is refused.
+    KeepLineBreaks(moveText_, kMoveTextMost, [this](qsizetype size) {
+        const QLocale english(QLocale::English);
+        TellProblem(services_.messages, this,
+                    QStringLiteral("The paste was not taken: Move Text holds at most %1 "
+                                   "characters, and with it it would have held %2. Paste fewer "
+                                   "lines at a time, adding each part with Add.")
+                        .arg(english.toString(kMoveTextMost), english.toString(size)));
+    });
     (new QVBoxLayout(movesFrame))->addWidget(moves_);
     (new QVBoxLayout(textFrame))->addWidget(moveText_);
     auto* style = new QHBoxLayout;

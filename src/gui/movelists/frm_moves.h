@@ -18,6 +18,12 @@ namespace tarrowby {
 
 // The move list editor: the style and the moves of one move list file,
 // chosen when the window opens and written back by Save.
+//
+// Move Text holds at most this many characters (about 3,000 lines of
+// moves): a one-line box draws the whole of its text at every repaint, so
+// a longer text would keep the window busy drawing.
+inline constexpr qsizetype kMoveTextMost = 100000;
+
 class frmMoves : public QWidget, public UnstoredChanges {
     Q_OBJECT
   public:
