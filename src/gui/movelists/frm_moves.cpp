@@ -115,9 +115,18 @@ bool frmMoves::ChangedElsewhere() const {
 }
 
 void frmMoves::Load() {
-    if (!AskForPath(false)) {
-        return;  // an empty editor; Save asks for a name
+    if (AskForPath(false)) {
+        Read();
     }
+    // else an empty editor; Save asks for a name
+}
+
+void frmMoves::Load(const std::string& path) {
+    movePath_ = path;
+    Read();
+}
+
+void frmMoves::Read() {
     MoveList list;
     FileVersion version;
     MoveListResult read = ReadMoveList(movePath_, list, &version);

@@ -38,6 +38,8 @@ class frmMoves : public QWidget, public UnstoredChanges {
     // Asks for the file and reads it into the window. A name that does not
     // exist yet starts a new list.
     void Load();
+    // The same for a file named without the dialog (on the command line).
+    void Load(const std::string& path);
 
     // The file being edited (the system's bytes); empty when none.
     const std::string& MovePath() const { return movePath_; }
@@ -55,6 +57,8 @@ class frmMoves : public QWidget, public UnstoredChanges {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // Reads the file movePath_ names into the window.
+    void Read();
     // The file dialog; a save dialog for a copy of the list starts beside
     // the file `beside` names.
     bool AskForPath(bool save, const std::string& beside = {});
