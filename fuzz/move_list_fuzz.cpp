@@ -38,6 +38,15 @@ class Draws : public RandomSource {
     std::deque<double> draws_;
 };
 
+// Every byte from 0x80 to 0xFF.
+const std::string kBeyondAscii = [] {
+    std::string bytes;
+    for (int b = 0x80; b < 0x100; ++b) {
+        bytes += static_cast<char>(b);
+    }
+    return bytes;
+}();
+
 bool HoldsLineBreak(const std::string& text) {
     return text.find_first_of("\r\n") != std::string::npos;
 }
@@ -113,6 +122,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             continue;
         }
         MoveLines lines;
+        lines.Scan(bytes, true, method);
+        if (lines.BeyondAscii() != (bytes.find_first_of(kBeyondAscii) != std::string::npos)) {
+            fuzz::Fail("a way of scanning misses a byte beyond ASCII, or sees one not there");
+        }
         lines.Scan(text, true, method);
         if (lines.Count() != count) {
             fuzz::Fail("a way of scanning counts other moves than the reader");

@@ -136,14 +136,18 @@ MoveListResult MovePicker::Read(const std::string& path) {
         if (!read.ok()) {
             return {ErrorOf(read), read.reason};
         }
-        EightBitText text = ReadAsEightBit(bytes_, kFiles);
-        if (!text.ok()) {
-            return {MoveListError::CannotRead, text.refusal};
+        lines_.Scan(bytes_);
+        // Only text beyond ASCII can be UTF-8; the scan tells it for free.
+        if (lines_.BeyondAscii()) {
+            EightBitText text = ReadAsEightBit(bytes_, kFiles);
+            if (!text.ok()) {
+                return {MoveListError::CannotRead, text.refusal};
+            }
+            if (text.converted()) {
+                converted_ = std::move(text.text);
+                lines_.Scan(converted_);
+            }
         }
-        if (text.converted()) {
-            converted_ = std::move(text.text);
-        }
-        lines_.Scan(text.converted() ? std::string_view(converted_) : std::string_view(bytes_));
         if (lines_.Count() == 0) {
             return {MoveListError::NoMoves, "it holds no moves"};
         }
