@@ -196,9 +196,8 @@ TEST_F(MoveEditorTest, APasteTooLongForMoveTextIsRefused) {
     EXPECT_EQ(move->text(), "mine");
     ASSERT_EQ(world.messages.calls.size(), 1u);
     EXPECT_EQ(world.messages.calls[0].text,
-              "The paste was not taken: Move Text holds at most 100,000 characters, and with it "
-              "it would have held 1,600,004. Paste fewer lines at a time, adding each part with "
-              "Add.");
+              "The paste was not taken: with it, Move Text would hold 1,600,004 characters, and "
+              "it holds at most 100,000. Paste fewer lines at a time, adding each part with Add.");
     EXPECT_EQ(world.messages.calls[0].title, kMessageTitle);
 
     QApplication::clipboard()->setText(lines.left(kMoveTextMost - 4));

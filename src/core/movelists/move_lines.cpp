@@ -75,7 +75,7 @@ TARROWBY_INLINE Masks Sse2Masks(const char* block, __m128i& any) {
     return m;
 }
 
-TARROWBY_INLINE bool BeyondAscii(__m128i any) {
+TARROWBY_INLINE bool BeyondAscii(const __m128i& any) {
     return _mm_movemask_epi8(any) != 0;
 }
 
@@ -100,7 +100,7 @@ __attribute__((target("avx2"))) inline Masks Avx2Masks(const char* block, __m256
     return m;
 }
 
-__attribute__((target("avx2"))) inline bool BeyondAscii(__m256i any) {
+__attribute__((target("avx2"))) inline bool BeyondAscii(const __m256i& any) {
     return _mm256_movemask_epi8(any) != 0;
 }
 
@@ -116,7 +116,7 @@ __attribute__((target("avx512bw"))) inline Masks Avx512Masks(const char* block, 
     return m;
 }
 
-__attribute__((target("avx512bw"))) inline bool BeyondAscii(__m512i any) {
+__attribute__((target("avx512bw"))) inline bool BeyondAscii(const __m512i& any) {
     return _mm512_movepi8_mask(any) != 0;
 }
 

@@ -62,10 +62,10 @@ frmMoves::frmMoves(Services& services, QWidget* parent)
     KeepLineBreaks(moveText_, kMoveTextMost, [this](qsizetype size) {
         const QLocale english(QLocale::English);
         TellProblem(services_.messages, this,
-                    QStringLiteral("The paste was not taken: Move Text holds at most %1 "
-                                   "characters, and with it it would have held %2. Paste fewer "
-                                   "lines at a time, adding each part with Add.")
-                        .arg(english.toString(kMoveTextMost), english.toString(size)));
+                    QStringLiteral("The paste was not taken: with it, Move Text would hold %1 "
+                                   "characters, and it holds at most %2. Paste fewer lines at a "
+                                   "time, adding each part with Add.")
+                        .arg(english.toString(size), english.toString(kMoveTextMost)));
     });
     (new QVBoxLayout(movesFrame))->addWidget(moves_);
     (new QVBoxLayout(textFrame))->addWidget(moveText_);
