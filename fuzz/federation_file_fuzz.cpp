@@ -1,9 +1,11 @@
 // Any bytes, as a federation file opened over a document already loaded:
 // either the load fails with a short reason and leaves that document exactly
 // as it was, or the loaded document saves to the bytes the writer formats
-// and loads back the same, with no other file left beside it; only a field
-// holding a double quote (which the format cannot store) is refused, and
-// then nothing is written.
+// (a straight writing of its records) and loads back the same, with no other
+// file left beside it; only a field holding a double quote (which the
+// format cannot store), or text whose file would be taken for UTF-8 (and so
+// read back as other text), is refused, and then nothing is written. A file
+// an editor saved as UTF-8 loads as its text in Windows-1252.
 //
 // A loaded document refers into the file's bytes, so also: every field reads
 // as the items do when the file is read straight through; a copy that gets a
@@ -19,6 +21,7 @@
 #include "core/document/federation_file.h"
 #include "core/document/field_io.h"
 #include "core/platform/cp1252.h"
+#include "editor_utf8.h"
 #include "large_input.h"
 #include "scratch_folder.h"
 
@@ -78,10 +81,10 @@ bool BlockReadsAsLoaded(FieldReader& reader, const FederationDocument& doc) {
 }
 
 bool ReadsAsLoaded(std::string_view text, const FederationDocument& doc) {
-    // A file saved as UTF-8 with its byte-order mark is read in the 8-bit set.
+    // A file an editor saved as UTF-8 is read in the 8-bit set.
     std::string converted;
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
-        std::optional<std::string> eightBit = Utf8ToCp1252(text.substr(3));
+    if (fuzz::TakenForUtf8(text)) {
+        std::optional<std::string> eightBit = fuzz::InWindows1252(text);
         if (!eightBit) {
             return false;
         }
@@ -92,6 +95,27 @@ bool ReadsAsLoaded(std::string_view text, const FederationDocument& doc) {
     return BlockReadsAsLoaded<FederationRecord>(reader, doc) &&
            BlockReadsAsLoaded<WrestlerRecord>(reader, doc) &&
            BlockReadsAsLoaded<TitleRecord>(reader, doc);
+}
+
+// The document's file, written straight from its records.
+template <class Record>
+void AddBlock(std::string& bytes, const std::vector<Record>& records) {
+    bytes += std::to_string(records.size()) + "\r\n";
+    for (const Record& record : records) {
+        for (size_t f = 0; f < FieldsOf<Record>().size(); ++f) {
+            bytes += f == 0 ? "\"" : "\",\"";
+            bytes += record.*FieldsOf<Record>()[f].member;
+        }
+        bytes += "\"\r\n";
+    }
+}
+
+std::string Written(const FederationDocument& doc) {
+    std::string bytes;
+    AddBlock(bytes, doc.Feds());
+    AddBlock(bytes, doc.Wrestlers());
+    AddBlock(bytes, doc.Titles());
+    return bytes;
 }
 
 // A copy of the loaded document with the first wrestler renamed, a wrestler
@@ -164,25 +188,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     // A double quote inside an unquoted item loads as it is, and only such
-    // a field stops the document from being saved, with nothing written.
+    // a field, or a file that would be taken for UTF-8, stops the document
+    // from being saved, with nothing written.
     const bool quoted = HoldsDoubleQuote(doc);
+    const bool utf8 = !quoted && fuzz::TakenForUtf8(Written(doc));
     std::string formatted;
-    if (FormatFederationFile(doc, formatted).ok() == quoted) {
-        fuzz::Fail("formatting does not refuse exactly the fields with a double quote");
+    if (FormatFederationFile(doc, formatted).ok() == (quoted || utf8)) {
+        fuzz::Fail("formatting does not refuse exactly double quotes and text taken for UTF-8");
     }
     const std::string saved = folder.File("saved.tbf");
     const Status written = SaveFederationFile(doc, saved);
-    if (written.ok() == quoted) {
-        fuzz::Fail("saving does not refuse exactly the fields with a double quote");
+    if (written.ok() == (quoted || utf8)) {
+        fuzz::Fail("saving does not refuse exactly double quotes and text taken for UTF-8");
     }
-    if (quoted) {
-        if (written.reason().find("holds a double quote") == std::string::npos ||
+    if (quoted || utf8) {
+        if (written.reason().find(quoted ? "holds a double quote" : "would read back as") ==
+                std::string::npos ||
             folder.Names() != std::vector<std::string>{"input.tbf"}) {
             fuzz::Fail("a refused save did not say why or left a file");
         }
         return 0;
     }
-    if (testing::ReadFile(saved) != formatted) {
+    if (testing::ReadFile(saved) != formatted || formatted != Written(doc)) {
         fuzz::Fail("the saved bytes are not what the writer formats");
     }
     FederationDocument again;
@@ -190,12 +217,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::Fail("a saved document does not load back the same");
     }
 
-    // The edited copy round-trips too (its new name holds no quote), and
-    // Open or New over it leaves nothing of it.
+    // The edited copy round-trips too (its new name holds no quote; the
+    // title it lost may have been what told its file from UTF-8), and Open
+    // or New over it leaves nothing of it.
     const std::string copy = folder.File("copy.tbf");
     FederationDocument copyAgain;
-    if (!SaveFederationFile(edited.doc, copy).ok() || !LoadFederationFile(copyAgain, copy).ok() ||
-        !SameContents(copyAgain, edited.doc)) {
+    if (fuzz::TakenForUtf8(Written(edited.doc))) {
+        if (SaveFederationFile(edited.doc, copy).ok()) {
+            fuzz::Fail("a changed document taken for UTF-8 was saved");
+        }
+    } else if (!SaveFederationFile(edited.doc, copy).ok() ||
+               !LoadFederationFile(copyAgain, copy).ok() || !SameContents(copyAgain, edited.doc)) {
         fuzz::Fail("a changed document does not save and load back the same");
     }
     folder.Remove({"copy.tbf"});

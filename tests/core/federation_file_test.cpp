@@ -72,7 +72,7 @@ TEST(FederationFile, FilesWrittenByOtherMeansLoad) {
 
 TEST(FederationFile, SaveThenLoadGivesTheSameDocument) {
     FederationDocument doc = Sample();
-    testing::SetField(doc, 1, &WrestlerRecord::Intro, "Kept, the one, walks in \xE9\x80\x81.");
+    testing::SetField(doc, 1, &WrestlerRecord::Intro, "Kept, the one, walks in \x80\x81\xE9.");
     ASSERT_TRUE(doc.AddFed({"Second", "2nd"}).ok());
     TempDir dir;
     const std::string path = dir.File("fed.tbf");
@@ -158,8 +158,22 @@ INSTANTIATE_TEST_SUITE_P(
                 "\xEF\xBB\xBF" +
                     testing::CrLf({"1", kFed, "1", "\"\xD0\x96\"" + kWrestler.substr(3), "0"}),
                 "it is UTF-8 text (it starts with a UTF-8 byte-order mark) holding characters "
-                "that Windows-1252, the character set of federation files, cannot hold; keep "
-                "only characters Windows-1252 has and save it as Windows-1252 (ANSI) text"},
+                "that Windows-1252, the character set of federation files, cannot hold: "
+                "\"\xD0\x96\" (U+0416 CYRILLIC CAPITAL LETTER ZHE); keep only characters "
+                "Windows-1252 has and save it as Windows-1252 (ANSI) text"},
+        // The same without the mark: a whole file of UTF-8 is UTF-8.
+        BadFile{"Utf8WithoutTheMarkWithCharactersTheSetLacks",
+                testing::CrLf({"1", kFed, "1",
+                               "\"Bj\xC3\xB6rn \xD0\x96\xE2\x98\x83\"" + kWrestler.substr(3), "0"}),
+                "it is UTF-8 text holding characters that Windows-1252, the character set of "
+                "federation files, cannot hold: \"\xD0\x96\" (U+0416 CYRILLIC CAPITAL LETTER "
+                "ZHE) and \"\xE2\x98\x83\" (U+2603 SNOWMAN); keep only characters Windows-1252 "
+                "has and save it as Windows-1252 (ANSI) text"},
+        BadFile{"MarkedButNotUtf8",
+                "\xEF\xBB\xBF" +
+                    testing::CrLf({"1", kFed, "1", "\"Bj\xF6rn\"" + kWrestler.substr(3), "0"}),
+                "it starts with a UTF-8 byte-order mark, but line 4 holds bytes that are not "
+                "UTF-8; save it as Windows-1252 (ANSI) or UTF-8 text"},
         // Only a short, marked excerpt of a huge item goes into the reason.
         BadFile{"HugeItem", "1" + std::string(5 << 20, 'x') + "2\r\n",
                 "line 1: the federation count is \"1" + std::string(148, 'x') + "\u2026" +
@@ -232,6 +246,79 @@ TEST(FederationFile, AUtf8FileWithItsMarkReadsInTheEightBitSet) {
     ASSERT_TRUE(SaveFederationFile(doc, path).ok());
     EXPECT_EQ(ReadFile(path),
               testing::CrLf({"1", kFed, "1", "\"Caf\xE9 \x80\"" + kWrestler.substr(3), "0"}));
+}
+
+// An editor that saves UTF-8 without the mark: a file that is UTF-8 through
+// and through, with accents, reads in the 8-bit set too, and Save writes it
+// in that set.
+TEST(FederationFile, AUtf8FileWithoutTheMarkOpensWithItsAccents) {
+    TempDir dir;
+    const std::string path = dir.File("utf8.tbf");
+    const std::string wrestler = "\"Bj\xC3\xB6rn Steel\"" + kWrestler.substr(3);
+    WriteFile(path, testing::CrLf({"1", kFed, "1", wrestler, "1", "\"Caf\xC3\xA9\",\"a\",\"b\""}));
+    FederationDocument doc;
+    FileVersion version;
+    Status status = LoadFederationFile(doc, path, &version);
+    ASSERT_TRUE(status.ok()) << status.reason();
+    EXPECT_EQ(doc.Wrestler(1).Name, "Bj\xF6rn Steel");
+    EXPECT_EQ(doc.Wrestler(1).Align, "Face");
+    EXPECT_EQ(doc.Title(1).Title, "Caf\xE9");
+    EXPECT_EQ(version.digest, DigestOf(ReadFile(path)));  // the file's own bytes
+    ASSERT_TRUE(SaveFederationFile(doc, path).ok());
+    EXPECT_EQ(ReadFile(path),
+              testing::CrLf({"1", kFed, "1", "\"Bj\xF6rn Steel\"" + kWrestler.substr(3), "1",
+                             "\"Caf\xE9\",\"a\",\"b\""}));
+}
+
+// Windows-1252 files open byte for byte, whatever their letters beyond
+// ASCII: every byte the set has, and "Ã©" (which UTF-8 would read as "é")
+// beside any other accented letter.
+TEST(FederationFile, WindowsFilesOpenByteForByte) {
+    std::string every;
+    for (int b = 0x80; b < 0x100; ++b) {
+        every += static_cast<char>(b);
+    }
+    const std::string names[] = {every, "Bj\xF6rn",
+                                 "\xC3\xA9 Qu\xE9"
+                                 "bec",
+                                 "\xC3\xA9\xC2\x85"};
+    for (const std::string& name : names) {
+        TempDir dir;
+        const std::string bytes =
+            testing::CrLf({"1", kFed, "1", "\"" + name + "\"" + kWrestler.substr(3), "0"});
+        WriteFile(dir.File("old.tbf"), bytes);
+        FederationDocument doc;
+        ASSERT_TRUE(LoadFederationFile(doc, dir.File("old.tbf")).ok());
+        EXPECT_EQ(doc.Wrestler(1).Name, name);
+        ASSERT_TRUE(SaveFederationFile(doc, dir.File("new.tbf")).ok());
+        EXPECT_EQ(ReadFile(dir.File("new.tbf")), bytes);
+    }
+}
+
+// Text whose every byte beyond ASCII forms UTF-8 ("Ã©" alone, which UTF-8
+// reads as "é") would open as other text: Save refuses it, naming the
+// field, before a byte is written.
+TEST(FederationFile, TextThatWouldReadBackAsUtf8IsRefused) {
+    TempDir dir;
+    const std::string path = dir.File("fed.tbf");
+    WriteFile(path, "old contents");
+    FederationDocument doc = Sample();
+    testing::SetField(doc, 1, &WrestlerRecord::Intro, "Kept walks in \xC3\xA9.");
+    const std::string reason =
+        "Wrestler 1 (\"Kept\"), field Intro, would read back as \"Kept walks in \xC3\xA9.\": "
+        "every letter beyond ASCII in the file forms UTF-8 text, so it would be read as UTF-8; "
+        "change the field and save again";
+    for (const Status& status : {SaveFederationFile(doc, path), CheckFederationFields(doc)}) {
+        ASSERT_FALSE(status.ok());
+        EXPECT_EQ(status.reason(), reason);
+    }
+    EXPECT_EQ(ReadFile(path), "old contents");
+    // One accented letter elsewhere makes it Windows-1252 again.
+    testing::SetField(doc, 1, &FederationRecord::Owner, "Ren\xE9");
+    ASSERT_TRUE(SaveFederationFile(doc, path).ok());
+    FederationDocument loaded;
+    ASSERT_TRUE(LoadFederationFile(loaded, path).ok());
+    EXPECT_EQ(loaded.Wrestler(1).Intro, "Kept walks in \xC3\xA9.");
 }
 
 // Open reads no file larger than kMaxFileBytes, so Save writes none: the

@@ -281,6 +281,161 @@ INSTANTIATE_TEST_SUITE_P(
                 "the wrestler editor (Fed \u25B8 Edit \u25B8 Wrestlers)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A match is decided before it begins: a wrestler whose list cannot serve
+// refuses the booking, naming him, whichever wrestler the draws would have
+// made attack (so before the first draw), with nothing written.
+struct Unservable {
+    const char* name;
+    // Makes the wrestler's list unable to serve: the stored path, given the folder.
+    std::function<std::string(const std::string& dir)> arrange;
+    std::string reason;  // after the wrestler's name; @LIST@ stands for the path
+    friend void PrintTo(const Unservable& c, std::ostream* os) { *os << c.name; }
+};
+
+class UnservableList : public MatchReportTest,
+                       public ::testing::WithParamInterface<std::tuple<Unservable, Position>> {};
+
+TEST_P(UnservableList, RefusesEveryBookingWhateverTheDraws) {
+    const auto& [c, who] = GetParam();
+    const std::string stored = c.arrange(dir.path());
+    testing::SetField(doc, who, &WrestlerRecord::MoveListPath, stored);
+    WriteFile(dir.File("match.html"), "previous report");
+    const FederationDocument before = doc;
+    const std::string name = who == 1 ? "\"Al\"" : "\"Bob\"";
+    std::string reason = name + c.reason;
+    if (size_t at = reason.find("@LIST@"); at != std::string::npos) {
+        reason.replace(at, 6, stored);
+    }
+    // Every draw would have Al attack, or Bob, or each in turn.
+    for (const double draw : {0.0, 0.9}) {
+        for (const WinnerChoice choice :
+             {WinnerChoice::Random, WinnerChoice::Wrestler1, WinnerChoice::Wrestler2}) {
+            random.draws.assign(100, draw);
+            random.drawn = 0;
+            Status status = Play(1, 2, 5, choice);
+            ASSERT_FALSE(status.ok());
+            EXPECT_EQ(status.reason(), reason);
+            EXPECT_EQ(random.drawn, 0);
+        }
+    }
+    random.draws.clear();
+    EXPECT_EQ(Report(), "previous report");
+    EXPECT_EQ(doc.Wrestlers(), before.Wrestlers());
+    EXPECT_EQ(testing::ReadFile(dir.File("power.tbm")), Fixture("power.tbm"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnservableList,
+    ::testing::Combine(
+        ::testing::Values(
+            Unservable{"Missing", [](const std::string& d) { return d + "/gone.tbm"; },
+                       "'s move list @LIST@ cannot be opened: No such file or directory"},
+            Unservable{"StyleOnly",
+                       [](const std::string& d) {
+                           WriteFile(d + "/empty.tbm", "Style only\r\n");
+                           return d + "/empty.tbm";
+                       },
+                       "'s move list @LIST@ holds no moves"},
+            Unservable{"AFolder",
+                       [](const std::string& d) {
+                           std::filesystem::create_directory(d + "/lists.tbm");
+                           return d + "/lists.tbm";
+                       },
+                       "'s move list @LIST@ cannot be opened: it is a folder, not a file"},
+            Unservable{"Utf8TheSetLacks",
+                       [](const std::string& d) {
+                           WriteFile(d + "/snow.tbm", "Snow\r\n#A \xE2\x98\x83 #R\r\n");
+                           return d + "/snow.tbm";
+                       },
+                       "'s move list @LIST@ cannot be opened: it is UTF-8 text holding "
+                       "characters that Windows-1252, the character set of move list files, "
+                       "cannot hold: \"\xE2\x98\x83\" (U+2603 SNOWMAN); keep only characters "
+                       "Windows-1252 has and save it as Windows-1252 (ANSI) text"},
+            Unservable{"AddressNamingNoFile",
+                       [](const std::string& d) { return "file://elsewhere" + d + "/x.tbm"; },
+                       "'s move list \"@LIST@\" cannot be opened: it does not name one file on "
+                       "this machine; choose the list again with Browse in the wrestler editor "
+                       "(Fed \u25B8 Edit \u25B8 Wrestlers)"},
+            Unservable{"NoneChosen", [](const std::string&) { return std::string(); },
+                       " has no move list; choose one with Browse in the wrestler editor (Fed "
+                       "\u25B8 Edit \u25B8 Wrestlers)"}),
+        ::testing::Values(Position{1}, Position{2})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) == 1 ? "Al" : "Bob");
+    });
+
+// Draws 0.9 (Bob attacks); at the draw given, runs `change` first: as if
+// another program changed a list while the match was played.
+class ChangingRandom : public RandomSource {
+  public:
+    ChangingRandom(int at, std::function<void()> change) : at_(at), change_(std::move(change)) {}
+    double Draw() override {
+        if (++drawn == at_) {
+            change_();
+        }
+        return 0.9;
+    }
+    int drawn = 0;
+
+  private:
+    int at_;
+    std::function<void()> change_;
+};
+
+// A list changed between the check and a move ends the match refused, with
+// nothing written or recorded, however far it had got.
+TEST_F(MatchReportTest, AListChangedDuringTheMatchRefusesItAndRecordsNothing) {
+    const std::string bob = dir.File("flyer.tbm");
+    const std::pair<std::function<void()>, std::string> changes[] = {
+        {[&] { WriteFile(bob, "High Flyer\r\n"); },
+         "\"Bob\"'s move list " + bob + " holds no moves"},
+        {[&] { std::filesystem::remove(bob); },
+         "\"Bob\"'s move list " + bob + " cannot be opened: No such file or directory"},
+    };
+    for (const auto& [change, reason] : changes) {
+        for (const int at : {1, 6}) {  // before the first move, before the fourth
+            WriteFile(bob, Fixture("flyer.tbm"));
+            WriteFile(dir.File("match.html"), "previous report");
+            const FederationDocument before = doc;
+            ChangingRandom changing(at, change);
+            Status status =
+                GenerateMatchReport(doc, 1, 2, 5, WinnerChoice::Random, changing, dir.path());
+            ASSERT_FALSE(status.ok());
+            EXPECT_EQ(status.reason(), reason);
+            EXPECT_EQ(Report(), "previous report");
+            EXPECT_EQ(doc.Wrestlers(), before.Wrestlers());
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                                    std::filesystem::directory_iterator()),
+                      std::filesystem::exists(bob) ? 3 : 2);  // no temporary report left
+        }
+    }
+}
+
+// The counts a result can change are checked before the match as well:
+// whichever wrestler the draw would make win, a count that cannot grow
+// refuses it; a count the result cannot change does not.
+TEST_F(MatchReportTest, ACountThatCannotGrowRefusesBeforeTheMatch) {
+    testing::SetField(doc, 2, &WrestlerRecord::Wins, "lots");
+    for (const double draw : {0.0, 0.9}) {
+        random.draws.assign(100, draw);
+        random.drawn = 0;
+        Status status = Play(1, 2, 3, WinnerChoice::Random);
+        ASSERT_FALSE(status.ok());
+        EXPECT_EQ(status.reason(),
+                  "\"Bob\"'s Wins is \"lots\", not a whole number from 0 to 32767; correct it "
+                  "in the wrestler editor (Fed \u25B8 Edit \u25B8 Wrestlers)");
+        EXPECT_EQ(random.drawn, 0);
+    }
+    EXPECT_EQ(doc.Wrestler(1).Wins, "0");
+    // Named the winner, Al gains a win and Bob a loss; Bob's Wins stays.
+    random.draws.assign(6, 0.0);  // Al attacks with his first move, three times
+    ASSERT_TRUE(Play(1, 2, 3, WinnerChoice::Wrestler1).ok());
+    EXPECT_EQ(doc.Wrestler(1).Wins, "1");
+    EXPECT_EQ(doc.Wrestler(2).Losses, "1");
+    EXPECT_EQ(doc.Wrestler(2).Wins, "lots");
+}
+
 TEST(WinnerChoice, OnlyTheThreeChoicesParse) {
     EXPECT_EQ(ParseWinnerChoice("Random"), WinnerChoice::Random);
     EXPECT_EQ(ParseWinnerChoice("Wrestler 1"), WinnerChoice::Wrestler1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -90,8 +91,36 @@ TEST_P(EveryMethod, FindsTheSameMovesAsAPlainReading) {
             ForEachMove(bytes, styleFirst,
                         [&](std::string_view move) { walked.emplace_back(move); });
             ASSERT_EQ(walked, reference) << "round " << round << ", the plain walk";
+            ASSERT_EQ(lines.BeyondAscii(),
+                      std::any_of(bytes.begin(), bytes.end(),
+                                  [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+                << "round " << round;
             EXPECT_EQ(lines.Move(0), "");
             EXPECT_EQ(lines.Move(lines.Count() + 1), "");
+        }
+    }
+}
+
+// Whether a list may be UTF-8 comes with the scan: a single byte beyond
+// ASCII, wherever it stands (in any block, the last and shorter one too),
+// is seen.
+TEST_P(EveryMethod, SeesAByteBeyondAsciiWhereverItIs) {
+    if (!MoveLines::Supports(GetParam())) {
+        GTEST_SKIP() << "this processor cannot scan that way";
+    }
+    MoveLines lines;
+    for (const size_t size :
+         {size_t{0}, size_t{1}, size_t{63}, size_t{64}, size_t{65}, size_t{200}}) {
+        const std::string ascii(size, 'a');
+        lines.Scan(ascii, true, GetParam());
+        EXPECT_FALSE(lines.BeyondAscii()) << size;
+        for (size_t at = 0; at < size; ++at) {
+            for (const char high : {'\x80', '\xFF'}) {
+                std::string bytes = ascii;
+                bytes[at] = high;
+                lines.Scan(bytes, at % 2 == 0, GetParam());
+                EXPECT_TRUE(lines.BeyondAscii()) << size << " at " << at;
+            }
         }
     }
 }

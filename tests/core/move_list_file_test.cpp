@@ -72,7 +72,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "ais\r\n#A \x93hits\x94 #R\r\n",
                  "Fran\xE7"
                  "ais",
-                 {"#A \x93hits\x94 #R"}}),
+                 {"#A \x93hits\x94 #R"}},
+        // As an editor saves UTF-8, without the byte-order mark and with it:
+        // the same characters in the 8-bit set, and never the mark.
+        ReadCase{"Utf8",
+                 "B\xC3\xB6m Style\r\n#A h\xC3\xA4mmers #R\r\n",
+                 "B\xF6m Style",
+                 {"#A h\xE4mmers #R"}},
+        ReadCase{"Utf8WithTheMark",
+                 "\xEF\xBB\xBF"
+                 "B\xC3\xB6m Style\r\n#A h\xC3\xA4mmers #R \xE2\x82\xAC\r\n",
+                 "B\xF6m Style",
+                 {"#A h\xE4mmers #R \x80"}},
+        ReadCase{"PlainTextWithTheMark", "\xEF\xBB\xBFPower\r\nm1\r\n", "Power", {"m1"}},
+        ReadCase{"MarkOnly", "\xEF\xBB\xBF", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MoveListFile, ReadErrorsAreDistinct) {
@@ -84,6 +97,69 @@ TEST(MoveListFile, ReadErrorsAreDistinct) {
     EXPECT_EQ(folder.error, MoveListError::CannotRead);
     EXPECT_EQ(folder.reason, "it is a folder, not a file");
     EXPECT_EQ(ReadMoveList("/dev/zero", list).error, MoveListError::CannotRead);
+}
+
+// UTF-8 with a character the 8-bit set lacks is refused, naming it, by the
+// editor's reading and by a match's pick alike (which then takes no draw).
+TEST(MoveListFile, Utf8TheSetCannotHoldIsRefusedByName) {
+    TempDir dir;
+    const std::string reason =
+        "it is UTF-8 text holding characters that Windows-1252, the character set of move list "
+        "files, cannot hold: \"\xE2\x98\x83\" (U+2603 SNOWMAN); keep only characters "
+        "Windows-1252 has and save it as Windows-1252 (ANSI) text";
+    for (const std::string& bytes : {std::string("Power\r\n#A \xE2\x98\x83 #R\r\n"),
+                                     std::string("\xEF\xBB\xBFPower\r\n#A \xE2\x98\x83 #R")}) {
+        WriteFile(dir.File("list.tbm"), bytes);
+        MoveList list;
+        const MoveListResult read = ReadMoveList(dir.File("list.tbm"), list);
+        EXPECT_EQ(read.error, MoveListError::CannotRead);
+        testing::ScriptedRandom random;
+        std::string move;
+        const MoveListResult picked = PickRandomMove(dir.File("list.tbm"), random, move);
+        EXPECT_EQ(picked.error, MoveListError::CannotRead);
+        EXPECT_EQ(random.drawn, 0);
+        if (bytes[0] == 'P') {
+            EXPECT_EQ(read.reason, reason);
+            EXPECT_EQ(picked.reason, reason);
+        }
+    }
+}
+
+// A list whose every letter beyond ASCII forms UTF-8 ("Ã©" alone, which
+// UTF-8 reads as "é"), or whose style begins with the bytes of the mark,
+// would read back as other text: it is refused, naming the line.
+TEST(MoveListFile, TextThatWouldReadBackAsUtf8IsRefused) {
+    TempDir dir;
+    const std::string path = dir.File("power.tbm");
+    WriteFile(path, "old");
+    struct Case {
+        MoveList list;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {{"Power", {"m1", "#A hits \xC3\xA9"}},
+         "move 2 would read back as \"#A hits \xC3\xA9\": every letter beyond ASCII in the list "
+         "forms UTF-8 text, so it would be read as UTF-8; change it and save again"},
+        {{"P\xC3\xA9", {"m1"}},
+         "the style would read back as \"P\xC3\xA9\": every letter beyond ASCII in the list "
+         "forms UTF-8 text, so it would be read as UTF-8; change it and save again"},
+        {{"\xEF\xBB\xBFPower", {"m1 \xE9"}},
+         "the style begins with \"\xC3\xAF\xC2\xBB\xC2\xBF\", which marks a file as UTF-8 "
+         "text; change it and save again"},
+    };
+    for (const Case& c : cases) {
+        for (const Status& status : {WriteMoveList(path, c.list), CheckMoveList(c.list)}) {
+            ASSERT_FALSE(status.ok());
+            EXPECT_EQ(status.reason(), c.reason);
+        }
+    }
+    EXPECT_EQ(testing::ReadFile(path), "old");
+    // One accented letter beside it tells Windows-1252.
+    MoveList both{"Power", {"#A hits \xC3\xA9", "Caf\xE9"}};
+    ASSERT_TRUE(WriteMoveList(path, both).ok());
+    MoveList back;
+    ASSERT_TRUE(ReadMoveList(path, back).ok());
+    EXPECT_EQ(back.moves, both.moves);
 }
 
 TEST(MoveListFile, WritesTheStyleThenOneLinePerMove) {

@@ -1,5 +1,6 @@
 #include "gui/movelists/frm_moves.h"
 
+#include <qpa/qwindowsysteminterface.h>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -132,24 +133,105 @@ TEST_F(MoveEditorTest, PastedLinesBecomeOneMoveEach) {
     EXPECT_EQ(ReadFile(world.dir.File("new.tbm")), "\r\n#A slams #R\r\n#R rolls up #A\r\n");
 }
 
-// Text that shows nothing is no move, in the editor as in the file.
-class InvisibleMoves : public MoveEditorTest, public ::testing::WithParamInterface<QString> {};
+// Text that shows nothing is no move, in the editor as in the file. The
+// box keeps of it what a one-line box keeps: spaces, a tab as a space, no
+// other control character.
+class InvisibleMoves : public MoveEditorTest,
+                       public ::testing::WithParamInterface<std::pair<QString, QString>> {};
 
 TEST_P(InvisibleMoves, AreNotAddedAndNotReadFromAFile) {
-    WriteFile(world.dir.File("list.tbm"),
-              "S\r\n" + *Cp1252Codec().ToStored(GetParam()) + "\r\nm1\r\n");
+    const auto& [text, kept] = GetParam();
+    WriteFile(world.dir.File("list.tbm"), "S\r\n" + *Cp1252Codec().ToStored(text) + "\r\nm1\r\n");
     frmMoves* editor = Open("list.tbm");
     EXPECT_EQ(Moves(editor), QStringList({"m1"}));
-    Edit(editor, "txtMove")->setText(GetParam());
+    Edit(editor, "txtMove")->setText(text);
     Button(editor, "cmdAdd")->click();
     EXPECT_EQ(Moves(editor), QStringList({"m1"}));
-    EXPECT_EQ(Edit(editor, "txtMove")->text(), GetParam());
+    EXPECT_EQ(Edit(editor, "txtMove")->text(), kept);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, InvisibleMoves,
-                         ::testing::Values(QStringLiteral("   "), QStringLiteral("\v"),
-                                           QStringLiteral("\f"), QString(QChar(0)),
-                                           QStringLiteral("\u00A0\t"), QStringLiteral("\u00AD")));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, InvisibleMoves,
+    ::testing::Values(std::pair(QStringLiteral("   "), QStringLiteral("   ")),
+                      std::pair(QStringLiteral("\v"), QString()),
+                      std::pair(QStringLiteral("\f"), QString()),
+                      std::pair(QString(QChar(0)), QString()),
+                      std::pair(QStringLiteral("\u00A0\t"), QStringLiteral("\u00A0 ")),
+                      std::pair(QStringLiteral("\u00AD"), QStringLiteral("\u00AD"))));
+
+// Move Text takes printable text only, as the one-line boxes do, while its
+// line breaks still make one move a line: no control character reaches the
+// list or the file.
+TEST_F(MoveEditorTest, MoveTextDropsControlCharacters) {
+    frmMoves* editor = Open("new.tbm");
+    QLineEdit* move = Edit(editor, "txtMove");
+    move->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("a\tb\u0001c\u007Fd\r\ne\u0085f\u2029g"));
+    QTest::keyClick(move, Qt::Key_V, Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Click, move, Qt::Key_unknown, QStringLiteral("\u0007"),
+                        Qt::NoModifier);  // a typed bell
+    Button(editor, "cmdAdd")->click();
+    EXPECT_EQ(Moves(editor), QStringList({"a bcd", "ef", "g"}));
+    Button(editor, "cmdSave")->click();
+    EXPECT_EQ(ReadFile(world.dir.File("new.tbm")), "\r\na bcd\r\nef\r\ng\r\n");
+}
+
+// A paste that would make Move Text too long to draw quickly (50,000 lines,
+// 1.6 MB) is refused as a whole, with a message; what the box held stays.
+// One that just fits is taken.
+TEST_F(MoveEditorTest, APasteTooLongForMoveTextIsRefused) {
+    frmMoves* editor = Open("new.tbm");
+    QLineEdit* move = Edit(editor, "txtMove");
+    move->setFocus();
+    QTest::keyClicks(move, QStringLiteral("mine"));
+    QString lines;
+    for (int i = 0; i < 50000; ++i) {
+        lines += QStringLiteral("#A slams #R, move number %1!\n").arg(i, 5, 10, QLatin1Char('0'));
+    }
+    ASSERT_EQ(lines.size(), 1600000);
+    QApplication::clipboard()->setText(lines);
+    world.messages.answers = {MessageAnswer::Ok};
+    QTest::keyClick(move, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(move->text(), "mine");
+    ASSERT_EQ(world.messages.calls.size(), 1u);
+    EXPECT_EQ(world.messages.calls[0].text,
+              "The paste was not taken: with it, Move Text would hold 1,600,004 characters, and "
+              "it holds at most 100,000. Paste fewer lines at a time, adding each part with Add.");
+    EXPECT_EQ(world.messages.calls[0].title, kMessageTitle);
+
+    QApplication::clipboard()->setText(lines.left(kMoveTextMost - 4));
+    QTest::keyClick(move, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(move->text().size(), kMoveTextMost);
+    Button(editor, "cmdAdd")->click();
+    ASSERT_EQ(Moves(editor).size(), 3125);
+    EXPECT_EQ(Moves(editor)[0], "mine#A slams #R, move number 00000!");
+    world.ExpectAllAnswered();
+}
+
+// Keys typed right after Alt+A, as a fast typist's come (queued before
+// the program has handled the access key), go into the next move.
+TEST_F(MoveEditorTest, KeysTypedRightAfterAddGoToTheNextMove) {
+    main.show();
+    frmMoves* editor = Open("new.tbm");
+    testing::Active(editor);
+    QLineEdit* move = Edit(editor, "txtMove");
+    move->setFocus();
+    QTest::keyClicks(move, QStringLiteral("first move"));
+    QWindow* window = editor->windowHandle();
+    using Keys = QWindowSystemInterface;
+    Keys::handleKeyEvent(window, QEvent::KeyPress, Qt::Key_A, Qt::AltModifier, QStringLiteral("a"));
+    Keys::handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_A, Qt::AltModifier,
+                         QStringLiteral("a"));
+    Keys::handleKeyEvent(window, QEvent::KeyPress, Qt::Key_S, Qt::ShiftModifier,
+                         QStringLiteral("S"));
+    Keys::handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_S, Qt::ShiftModifier,
+                         QStringLiteral("S"));
+    QTest::qWait(200);  // past the button's pressed look
+    EXPECT_EQ(Moves(editor), QStringList({"first move"}));
+    EXPECT_EQ(move->text(), "S");
+}
 
 TEST_F(MoveEditorTest, NoTextBoxCutsALongLine) {
     const std::string style(70000, 's');
@@ -248,11 +330,14 @@ TEST_F(MoveEditorTest, AListOnlyTouchedIsSavedWithoutAQuestion) {
     EXPECT_EQ(ReadFile(path), "Power\r\nm1\r\nm2\r\n");
 }
 
-TEST_F(MoveEditorTest, CancelLeavesTheFileAlone) {
+TEST_F(MoveEditorTest, CancelLeavesTheFileAloneAndAsksNothing) {
     WriteFile(world.dir.File("list.tbm"), "S\r\na\r\n");
-    frmMoves* editor = Open("list.tbm");
+    QPointer<frmMoves> editor = Open("list.tbm");
     AddMove(editor, QStringLiteral("b"));
     Button(editor, "cmdCancel")->click();
+    testing::DeleteClosedWindows();
+    EXPECT_TRUE(editor.isNull());
+    EXPECT_TRUE(world.messages.calls.empty());
     EXPECT_EQ(ReadFile(world.dir.File("list.tbm")), "S\r\na\r\n");
 }
 
@@ -274,19 +359,147 @@ TEST_F(MoveEditorTest, WithoutAFileSaveAsksForOne) {
     world.ExpectAllAnswered();
 }
 
-TEST_F(MoveEditorTest, AFailedSaveKeepsTheWindowAndWhatWasTyped) {
-    frmMoves* editor = Open("missing/list.tbm");
+// A list whose file cannot be written (here its folder has gone) does not
+// trap the moves: Save says why and offers the save dialog, beside the
+// file or, where nothing can be made there, in the documents folder.
+struct FailedSaveCase {
+    const char* name;
+    std::optional<std::string> elsewhere;  // the save dialog's answer
+    bool saved;                            // there, and the window closed
+    friend void PrintTo(const FailedSaveCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FailedMoveListSave : public MoveEditorTest,
+                           public ::testing::WithParamInterface<FailedSaveCase> {};
+
+TEST_P(FailedMoveListSave, OffersAnotherName) {
+    const FailedSaveCase& c = GetParam();
+    QPointer<frmMoves> editor = Open("missing/list.tbm");
     AddMove(editor, QStringLiteral("m1"));
     world.messages.answers = {MessageAnswer::Ok};
+    world.dialogs.answers = {c.elsewhere ? DialogAnswer(world.Path(*c.elsewhere))
+                                         : DialogAnswer(std::nullopt)};
+    const bool failsAgain = c.elsewhere && !c.saved;
+    if (failsAgain) {
+        world.messages.answers.push_back(MessageAnswer::Ok);
+    }
     Button(editor, "cmdSave")->click();
-    ASSERT_EQ(world.messages.calls.size(), 1u);
+    ASSERT_GE(world.messages.calls.size(), 1u);
     EXPECT_TRUE(world.messages.calls[0].text.startsWith("The move list was not saved to " +
                                                         world.Path("missing/list.tbm")))
         << world.messages.calls[0].text.toStdString();
-    EXPECT_TRUE(editor->isVisible());
-    EXPECT_EQ(Moves(editor), QStringList({"m1"}));
-    EXPECT_EQ(editor->MovePath(), world.dir.File("missing/list.tbm"));
+    ASSERT_EQ(world.dialogs.calls.size(), 2u);
+    EXPECT_TRUE(world.dialogs.calls[1].save);
+    EXPECT_EQ(world.dialogs.calls[1].request.title, "Open Movelist...");
+    EXPECT_EQ(world.dialogs.calls[1].request.initialFolder, world.dialogs.documents);
+    EXPECT_EQ(world.dialogs.calls[1].request.fileName, "list.tbm");
+    if (c.saved) {
+        EXPECT_EQ(ReadFile(world.dir.File(*c.elsewhere)), "\r\nm1\r\n");
+        testing::DeleteClosedWindows();
+        EXPECT_TRUE(editor.isNull());
+    } else {
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(Moves(editor), QStringList({"m1"}));
+    }
+    EXPECT_EQ(world.messages.calls.size(), failsAgain ? 2u : 1u);
+    world.ExpectAllAnswered();
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, FailedMoveListSave,
+                         ::testing::Values(FailedSaveCase{"Elsewhere", "elsewhere.tbm", true},
+                                           FailedSaveCase{"Declined", std::nullopt, false},
+                                           FailedSaveCase{"ElsewhereFailsToo", "gone/elsewhere.tbm",
+                                                          false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Exit, answered Yes for the editor, whose list cannot be written: the
+// save dialog gives the moves another place, and then the program ends;
+// declined, the program stays with the moves, and No lets them go.
+TEST_F(MoveEditorTest, ExitWithAListThatCannotBeWrittenDoesNotTrapTheUser) {
+    main.show();
+    QPointer<frmMoves> editor = Open("missing/list.tbm");
+    AddMove(editor, QStringLiteral("m1"));
+    world.messages.answers = {MessageAnswer::Yes, MessageAnswer::Ok};
+    world.dialogs.answers = {std::nullopt};
+    main.close();
+    EXPECT_TRUE(main.isVisible());
+    ASSERT_FALSE(editor.isNull());
+    EXPECT_EQ(Moves(editor), QStringList({"m1"}));
+
+    world.messages.answers = {MessageAnswer::Yes, MessageAnswer::Ok};
+    world.dialogs.answers = {world.Path("kept.tbm")};
+    main.close();
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_EQ(ReadFile(world.dir.File("kept.tbm")), "\r\nm1\r\n");
+    world.ExpectAllAnswered();
+}
+
+// The editor's close box (and Alt+F4, which the window manager turns into
+// the same close) asks before typed moves go, as Exit does; Cancel is the
+// user's own choice to let them go and asks nothing.
+struct CloseBoxCase {
+    const char* name;
+    std::function<void(MoveEditorTest&, frmMoves*)> work;  // nothing: no work
+    std::optional<MessageAnswer> answer;                   // the question's; none: not asked
+    bool closes;
+    std::string inFile;  // the list's file afterwards; empty: none
+    friend void PrintTo(const CloseBoxCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CloseBox : public MoveEditorTest, public ::testing::WithParamInterface<CloseBoxCase> {
+  public:
+    // What a click on the close box makes the window system send.
+    static void ClickCloseBox(QWidget* window) {
+        ASSERT_NE(window->windowHandle(), nullptr);
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            window->windowHandle());
+    }
+};
+
+TEST_P(CloseBox, AsksBeforeTypedMovesGo) {
+    const CloseBoxCase& c = GetParam();
+    main.show();
+    QPointer<frmMoves> editor = Open("power.tbm");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    if (c.work) {
+        c.work(*this, editor);
+    }
+    if (c.answer) {
+        world.messages.answers = {*c.answer};
+    }
+    ClickCloseBox(editor);
+    testing::DeleteClosedWindows();
+    if (c.answer) {
+        ASSERT_EQ(world.messages.calls.size(), 1u);
+        EXPECT_EQ(world.messages.calls[0].text,
+                  "Do you want to store the changes in the move list editor?");
+        EXPECT_EQ(world.messages.calls[0].buttons, MessageButtons::YesNoCancel);
+    } else {
+        EXPECT_TRUE(world.messages.calls.empty());
+    }
+    EXPECT_EQ(editor.isNull(), c.closes);
+    if (!c.closes) {
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(Moves(editor), QStringList({"m1"}));
+    }
+    const std::string path = world.dir.File("power.tbm");
+    EXPECT_EQ(std::filesystem::exists(path) ? ReadFile(path) : std::string(), c.inFile);
+    world.ExpectAllAnswered();
+}
+
+void TypeAMove(MoveEditorTest&, frmMoves* e) {
+    auto* move = e->findChild<QLineEdit*>(QStringLiteral("txtMove"));
+    QTest::keyClicks(move, QStringLiteral("m1"));
+    e->findChild<QPushButton*>(QStringLiteral("cmdAdd"))->click();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CloseBox,
+    ::testing::Values(CloseBoxCase{"Nothing", nullptr, std::nullopt, true, ""},
+                      CloseBoxCase{"Yes", TypeAMove, MessageAnswer::Yes, true, "\r\nm1\r\n"},
+                      CloseBoxCase{"No", TypeAMove, MessageAnswer::No, true, ""},
+                      CloseBoxCase{"Cancel", TypeAMove, MessageAnswer::Cancel, false, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MoveEditorTest, AnUnreadableFileIsReportedAndNeverSilentlyReplaced) {
     std::filesystem::create_directory(world.dir.File("folder.tbm"));

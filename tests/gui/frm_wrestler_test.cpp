@@ -543,6 +543,22 @@ INSTANTIATE_TEST_SUITE_P(
                    false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A list an editor saved as UTF-8, with its byte-order mark: Browse shows
+// and stores its style in the 8-bit set, and never the mark.
+TEST_F(WrestlerEditorTest, BrowseShowsAUtf8ListsStyleWithoutTheMark) {
+    WriteFile(world.dir.File("b\xC3\xB6m.tbm"),
+              "\xEF\xBB\xBF"
+              "B\xC3\xB6m Style\r\n#A h\xC3\xA4mmers #R\r\n");
+    world.AddWrestler("Al");
+    frmWrestler* editor = EditWrestler(QStringLiteral("Al"));
+    world.dialogs.answers = {testing::DialogAnswer(world.dir.File("b\xC3\xB6m.tbm"))};
+    Click(editor, "cmdBrowse");
+    EXPECT_EQ(TextOf(editor, "txtMoveList"), QStringLiteral("B\u00F6m Style"));
+    Click(editor, "cmdOK");
+    EXPECT_EQ(world.doc().Wrestler(1).MoveList, "B\xF6m Style");
+    world.ExpectAllAnswered();
+}
+
 TEST_F(WrestlerEditorTest, TabGoesThroughTheFormAndNamedBoxesSelectTheirText) {
     world.AddWrestler("Al");
     frmWrestler* editor = EditWrestler(QStringLiteral("Al"));

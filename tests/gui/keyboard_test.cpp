@@ -314,6 +314,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 QStringLiteral("4\u00075"), QStringLiteral("45")},
                       PasteCase{"MoveStyle", "mnuDatabase_Moves", "Text1",
                                 QStringLiteral("High\u0002Flyer\t"), QStringLiteral("HighFlyer ")},
+                      // Move Text keeps its line breaks, one move a line.
+                      PasteCase{"MoveText", "mnuDatabase_Moves", "txtMove",
+                                QStringLiteral("a\tb\u0001c\u007Fd\u0085e\r\nf\u2028g\u001B"),
+                                QStringLiteral("a bcde\r\nf\ng")},
                       PasteCase{"PrintableTextStays", "add wrestler", "txtName",
                                 QStringLiteral("Zoë \u00A0Ñ ~"), QStringLiteral("Zoë \u00A0Ñ ~")}),
     [](const auto& info) { return std::string(info.param.name); });

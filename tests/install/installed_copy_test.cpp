@@ -87,7 +87,7 @@ TEST(InstalledCopy, PrintsItsVersionAndHelpWithoutADisplay) {
     const Ran help = RunInstalled("--help");
     EXPECT_EQ(help.exitCode, 0) << help.err;
     EXPECT_NE(help.out.find("Usage: "), std::string::npos) << help.out;
-    EXPECT_NE(help.out.find("A federation file (.tbf) to open."), std::string::npos);
+    EXPECT_NE(help.out.find("A federation file (.tbf) to open"), std::string::npos);
 }
 
 TEST(InstalledCopy, RefusesWhatItCannotUseOnItsCommandLine) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/document/field_io.h"
-#include "core/platform/cp1252.h"
+#include "core/platform/eight_bit_text.h"
 #include "core/platform/message_text.h"
 
 namespace tarrowby {
@@ -26,8 +26,6 @@ Status Refusal(std::string_view name, Position p, size_t field, const char* bloc
                          ", holds a double quote, which a federation file cannot "
                          "store; remove it and save again");
 }
-
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 // Why a file is not written when it grows past the limit.
 Status SizeRefusal() {
@@ -55,6 +53,7 @@ class BoundedOut {
             return false;
         }
         if (piece.size() >= kBuffer) {
+            scan_.Add(piece);
             return sink_.Put(piece);
         }
         buffer_ += piece;
@@ -62,12 +61,15 @@ class BoundedOut {
     }
 
     bool Flush() {
+        scan_.Add(buffer_);
         const bool put = buffer_.empty() || sink_.Put(buffer_);
         buffer_.clear();
         return put;
     }
 
     bool TooLarge() const { return tooLarge_; }
+    // Once flushed: whether what went out would read back as UTF-8.
+    bool ReadsAsUtf8() const { return scan_.ReadsAsUtf8(); }
 
   private:
     static constexpr size_t kBuffer = 64 * 1024;
@@ -77,6 +79,7 @@ class BoundedOut {
     std::uint64_t size_ = 0;
     bool tooLarge_ = false;
     std::string buffer_;
+    Utf8Scan scan_;
 };
 
 // Writes "a","b","c" CR LF, or says why the record cannot be written. A
@@ -131,6 +134,40 @@ Status WriteBlock(BoundedOut& out, const FederationDocument& doc, const char* bl
     return Status::Ok();
 }
 
+// Why a document whose file would read back as UTF-8 is not written: its
+// first field beyond ASCII, named, and what it would read back as. Every
+// byte beyond ASCII of the file stands in a UTF-8 character then, so the
+// field's text is UTF-8 too.
+template <class Record>
+std::optional<Status> Utf8Refusal(const FederationDocument& doc, const char* block) {
+    for (Position p = 1; p <= doc.Count<Record>(); ++p) {
+        for (size_t f = 0; f < FieldsOf<Record>().size(); ++f) {
+            const std::string_view field = doc.FieldAt<Record>(p, f);
+            if (std::any_of(field.begin(), field.end(),
+                            [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+                return Status::Error(
+                    std::string(block) + " " + std::to_string(p) + " (" +
+                    Quoted(doc.FieldAt<Record>(p, 0)) + "), field " + FieldsOf<Record>()[f].name +
+                    ", would read back as \"" + Excerpt(field) +
+                    "\": every letter beyond ASCII in the file forms UTF-8 text, so it would "
+                    "be read as UTF-8; change the field and save again");
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+Status Utf8Refusal(const FederationDocument& doc) {
+    std::optional<Status> refusal = Utf8Refusal<FederationRecord>(doc, "Federation record");
+    if (!refusal) {
+        refusal = Utf8Refusal<WrestlerRecord>(doc, "Wrestler");
+    }
+    if (!refusal) {
+        refusal = Utf8Refusal<TitleRecord>(doc, "Title");
+    }
+    return refusal.value_or(Status::Error("its text would read back as UTF-8"));
+}
+
 // Makes the document's file into `sink`, or says why it cannot be written.
 Status WriteDocument(const FederationDocument& doc, ByteSink& sink, std::uint64_t limit) {
     BoundedOut out(sink, limit);
@@ -148,6 +185,9 @@ Status WriteDocument(const FederationDocument& doc, ByteSink& sink, std::uint64_
     if (out.TooLarge()) {
         return SizeRefusal();
     }
+    if (status.ok() && !stopped && out.ReadsAsUtf8()) {
+        return Utf8Refusal(doc);
+    }
     if (status.ok() && stopped) {
         return Status::Error("its bytes could not all be written");  // the sink says why
     }
@@ -160,25 +200,20 @@ class DiscardingSink : public ByteSink {
     bool Put(std::string_view) override { return true; }
 };
 
-// A file an editor saved as UTF-8 (it starts with the byte-order mark) as
-// the 8-bit text federation files hold: converted when every character has
-// a place in the set, else the reason it is not read.
+// A file an editor saved as UTF-8 as the 8-bit text federation files hold:
+// converted when every character has a place in the set, else the reason
+// it is not read.
 Status FromUtf8(SharedText& text) {
-    const std::string_view bytes = text->View();
-    if (bytes.substr(0, kUtf8Mark.size()) != kUtf8Mark) {
-        return Status::Ok();
+    EightBitText read = ReadAsEightBit(text->View(), "federation files");
+    if (!read.ok()) {
+        return Status::Error(read.refusal);
     }
-    const std::optional<std::string> converted = Utf8ToCp1252(bytes.substr(kUtf8Mark.size()));
-    if (!converted) {
-        return Status::Error(
-            "it is UTF-8 text (it starts with a UTF-8 byte-order mark) holding characters that "
-            "Windows-1252, the character set of federation files, cannot hold; keep only "
-            "characters Windows-1252 has and save it as Windows-1252 (ANSI) text");
+    if (read.converted()) {
+        auto eightBit = std::make_shared<FileBytes>();
+        eightBit->resize(read.text.size());
+        std::copy(read.text.begin(), read.text.end(), eightBit->data());
+        text = std::move(eightBit);
     }
-    auto eightBit = std::make_shared<FileBytes>();
-    eightBit->resize(converted->size());
-    std::copy(converted->begin(), converted->end(), eightBit->data());
-    text = std::move(eightBit);
     return Status::Ok();
 }
 

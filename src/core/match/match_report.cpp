@@ -1,5 +1,8 @@
 #include "core/match/match_report.h"
 
+#include <utility>
+#include <vector>
+
 #include "core/document/field_io.h"
 #include "core/match/move_text.h"
 #include "core/movelists/move_list_file.h"
@@ -36,6 +39,32 @@ Status Incremented(const WrestlerRecord& w, const std::string& field, const char
                              std::to_string(kMaxCount) + ", the most it can hold");
     }
     next = std::to_string(value + 1);
+    return Status::Ok();
+}
+
+// Whether every count the match can change can take one more: the
+// winner's Wins and the loser's Losses, for each way the match may end
+// (both, when the draw decides; against himself, one record gains both).
+Status CountsCanGrow(const WrestlerRecord& w1, const WrestlerRecord& w2, bool himself,
+                     WinnerChoice choice) {
+    std::vector<std::pair<const WrestlerRecord*, bool>> counts;  // a record, and whether its Wins
+    if (himself) {
+        counts = {{&w1, true}, {&w1, false}};
+    }
+    if (!himself && choice != WinnerChoice::Wrestler2) {
+        counts.insert(counts.end(), {{&w1, true}, {&w2, false}});
+    }
+    if (!himself && choice != WinnerChoice::Wrestler1) {
+        counts.insert(counts.end(), {{&w2, true}, {&w1, false}});
+    }
+    for (const auto& [w, wins] : counts) {
+        std::string next;
+        if (Status status =
+                Incremented(*w, wins ? w->Wins : w->Losses, wins ? "Wins" : "Losses", next);
+            !status.ok()) {
+            return status;
+        }
+    }
     return Status::Ok();
 }
 
@@ -127,6 +156,33 @@ Status PlayMatch(const FederationDocument& doc, Position p, Position q, int move
     const WrestlerRecord w1 = doc.Wrestler(p);
     const WrestlerRecord w2 = doc.Wrestler(q);
 
+    // Whose move list serves each attacker: the last wrestler with the
+    // attacker's name, so with two wrestlers of one name, wrestler 2's list
+    // serves every move.
+    const WrestlerRecord* owners[2] = {w1.Name == w2.Name ? &w2 : &w1, &w2};
+    const std::optional<std::string> paths[2] = {SystemMoveListPath(owners[0]->MoveListPath),
+                                                 SystemMoveListPath(owners[1]->MoveListPath)};
+    // The match is decided before it begins: both lists are read and
+    // checked, and the counts the result can change, before the first draw
+    // and the first line, so whatever the draws would have picked, a list
+    // that cannot serve refuses every booking alike.
+    MovePicker picker;
+    for (int side = 0; side < 2; ++side) {
+        if (!paths[side]) {
+            return Status::Error(Shown(*owners[side]) + "'s move list " +
+                                 Quoted(owners[side]->MoveListPath) +
+                                 " cannot be opened: it does not name one file on this machine; "
+                                 "choose the list again with Browse in " +
+                                 kWrestlerEditor);
+        }
+        if (MoveListResult checked = picker.Check(*paths[side]); !checked.ok()) {
+            return MoveListTrouble(*owners[side], *paths[side], checked);
+        }
+    }
+    if (Status counts = CountsCanGrow(w1, w2, p == q, choice); !counts.ok()) {
+        return counts;
+    }
+
     const std::string reportPath = folder + "/" + kReportName;
     FieldWriter out;
     out.Open(reportPath);
@@ -138,26 +194,13 @@ Status PlayMatch(const FederationDocument& doc, Position p, Position q, int move
     WriteEntrances(out, fed, w1, w2);
 
     std::string move;
-    // Whose move list serves each attacker: the last wrestler with the
-    // attacker's name, so with two wrestlers of one name, wrestler 2's list
-    // serves every move.
-    const WrestlerRecord* owners[2] = {w1.Name == w2.Name ? &w2 : &w1, &w2};
-    const std::optional<std::string> paths[2] = {SystemMoveListPath(owners[0]->MoveListPath),
-                                                 SystemMoveListPath(owners[1]->MoveListPath)};
-    MovePicker picker;
     for (int k = 1; k <= moves; ++k) {
         const bool firstAttacks = DrawFromOneTo(random, 2) == 1;
         const WrestlerRecord& attacker = firstAttacks ? w1 : w2;
         const WrestlerRecord& receiver = firstAttacks ? w2 : w1;
         const int side = firstAttacks ? 0 : 1;
-        if (!paths[side]) {
-            // Refused as a missing list is, when its move is first due.
-            return Status::Error(Shown(*owners[side]) + "'s move list " +
-                                 Quoted(owners[side]->MoveListPath) +
-                                 " cannot be opened: it does not name one file on this machine; "
-                                 "choose the list again with Browse in " +
-                                 kWrestlerEditor);
-        }
+        // A list changed since the check (emptied, removed) ends the match
+        // as a refused one: the report is not written, nothing recorded.
         MoveListResult picked = picker.Pick(*paths[side], random, move);
         if (!picked.ok()) {
             return MoveListTrouble(*owners[side], *paths[side], picked);
@@ -180,7 +223,7 @@ Status PlayMatch(const FederationDocument& doc, Position p, Position q, int move
     out.WritePlainLine("<b>Commentator:</b> " + finisher + "<p>");
     out.WritePlainLine(ClosingLine(winner, loser));
 
-    // Check the new counts before anything is written.
+    // The new counts (checked before the match began).
     std::string wins;
     std::string losses;
     Status status = Incremented(winner, winner.Wins, "Wins", wins);

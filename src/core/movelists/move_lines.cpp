@@ -22,6 +22,10 @@ constexpr bool IsInvisible(unsigned char byte) {
 // One bit per byte of a 64-byte block: line feeds, carriage returns, and
 // printable ASCII (0x21 to 0x7E), which surely shows. Bytes outside it may
 // or may not show and are looked at one by one.
+//
+// Each way of making them also gathers, into `any`, the bytes' top bits:
+// whether the text has a byte beyond ASCII (which may be UTF-8) is known
+// from it at the end, at no cost per block but an OR.
 struct Masks {
     std::uint64_t lf;
     std::uint64_t cr;
@@ -30,7 +34,7 @@ struct Masks {
 
 #define TARROWBY_INLINE [[gnu::always_inline]] inline
 
-TARROWBY_INLINE Masks ScalarMasks(const char* block) {
+TARROWBY_INLINE Masks ScalarMasks(const char* block, unsigned& any) {
     Masks m{0, 0, 0};
     for (size_t i = 0; i < kBlock; ++i) {
         const auto byte = static_cast<unsigned char>(block[i]);
@@ -38,13 +42,18 @@ TARROWBY_INLINE Masks ScalarMasks(const char* block) {
         m.lf |= byte == '\n' ? bit : 0;
         m.cr |= byte == '\r' ? bit : 0;
         m.shown |= (byte > 0x20 && byte < 0x7F) ? bit : 0;
+        any |= byte;
     }
     return m;
 }
 
+TARROWBY_INLINE bool BeyondAscii(unsigned any) {
+    return (any & 0x80) != 0;
+}
+
 #if defined(__x86_64__)
 
-TARROWBY_INLINE Masks Sse2Masks(const char* block) {
+TARROWBY_INLINE Masks Sse2Masks(const char* block, __m128i& any) {
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i space = _mm_set1_epi8(0x20);
@@ -61,8 +70,13 @@ TARROWBY_INLINE Masks Sse2Masks(const char* block) {
         m.cr |= bits(_mm_cmpeq_epi8(x, cr));
         // Signed: 0x21 to 0x7F are above 0x20, bytes from 0x80 are below.
         m.shown |= bits(_mm_andnot_si128(_mm_cmpeq_epi8(x, del), _mm_cmpgt_epi8(x, space)));
+        any = _mm_or_si128(any, x);
     }
     return m;
+}
+
+TARROWBY_INLINE bool BeyondAscii(const __m128i& any) {
+    return _mm_movemask_epi8(any) != 0;
 }
 
 __attribute__((target("avx2"))) inline std::uint64_t Bits(__m256i low, __m256i high) {
@@ -70,7 +84,7 @@ __attribute__((target("avx2"))) inline std::uint64_t Bits(__m256i low, __m256i h
            static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(high))) << 32;
 }
 
-__attribute__((target("avx2"))) inline Masks Avx2Masks(const char* block) {
+__attribute__((target("avx2"))) inline Masks Avx2Masks(const char* block, __m256i& any) {
     const __m256i lf = _mm256_set1_epi8('\n');
     const __m256i cr = _mm256_set1_epi8('\r');
     const __m256i space = _mm256_set1_epi8(0x20);
@@ -82,11 +96,17 @@ __attribute__((target("avx2"))) inline Masks Avx2Masks(const char* block) {
     m.cr = Bits(_mm256_cmpeq_epi8(x0, cr), _mm256_cmpeq_epi8(x1, cr));
     m.shown = Bits(_mm256_andnot_si256(_mm256_cmpeq_epi8(x0, del), _mm256_cmpgt_epi8(x0, space)),
                    _mm256_andnot_si256(_mm256_cmpeq_epi8(x1, del), _mm256_cmpgt_epi8(x1, space)));
+    any = _mm256_or_si256(any, _mm256_or_si256(x0, x1));
     return m;
 }
 
-__attribute__((target("avx512bw"))) inline Masks Avx512Masks(const char* block) {
+__attribute__((target("avx2"))) inline bool BeyondAscii(const __m256i& any) {
+    return _mm256_movemask_epi8(any) != 0;
+}
+
+__attribute__((target("avx512bw"))) inline Masks Avx512Masks(const char* block, __m512i& any) {
     const __m512i x = _mm512_loadu_si512(block);
+    any = _mm512_or_si512(any, x);
     Masks m;
     m.lf = _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8('\n'));
     m.cr = _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8('\r'));
@@ -94,6 +114,10 @@ __attribute__((target("avx512bw"))) inline Masks Avx512Masks(const char* block) 
     m.shown = _mm512_cmplt_epu8_mask(_mm512_sub_epi8(x, _mm512_set1_epi8(0x21)),
                                      _mm512_set1_epi8(0x7F - 0x21));
     return m;
+}
+
+__attribute__((target("avx512bw"))) inline bool BeyondAscii(const __m512i& any) {
+    return _mm512_movepi8_mask(any) != 0;
 }
 
 #endif
@@ -125,17 +149,17 @@ TARROWBY_INLINE BlockLines LinesFrom(const Masks& m, bool afterLf, bool afterCr)
 
 // Block `b` of `bytes`, which may be the last and shorter one, on its own:
 // what the byte before it was is looked up, and bits past the end cleared.
-template <Masks (*ComputeMasks)(const char*)>
-TARROWBY_INLINE BlockLines LinesAt(std::string_view bytes, size_t b, bool startsAtZero) {
+template <class Any, Masks (*ComputeMasks)(const char*, Any&)>
+TARROWBY_INLINE BlockLines LinesAt(std::string_view bytes, size_t b, bool startsAtZero, Any& any) {
     const size_t at = b * kBlock;
     const size_t valid = std::min(kBlock, bytes.size() - at);
     Masks m;
     if (valid == kBlock) {
-        m = ComputeMasks(bytes.data() + at);
+        m = ComputeMasks(bytes.data() + at, any);
     } else {
-        char padded[kBlock] = {};
+        char padded[kBlock] = {};  // zeros: ASCII
         std::memcpy(padded, bytes.data() + at, valid);
-        m = ComputeMasks(padded);
+        m = ComputeMasks(padded, any);
     }
     const bool afterLf = at > 0 ? bytes[at - 1] == '\n' : startsAtZero;
     const bool afterCr = at > 0 && bytes[at - 1] == '\r';
@@ -156,6 +180,7 @@ struct ScanOutput {
     std::uint32_t* suspectBlocks;
     std::uint64_t* suspectStarts;
     size_t suspects = 0;
+    bool beyondAscii = false;  // a byte beyond ASCII anywhere
 
     TARROWBY_INLINE void Block(size_t b, std::uint32_t count, std::uint64_t suspect) {
         through[b] = count;
@@ -169,7 +194,7 @@ struct ScanOutput {
 
 // Counts the line starts block by block; `startsAtZero` says whether a line
 // starts at the first byte. Returns the count.
-template <Masks (*ComputeMasks)(const char*)>
+template <class Any, Masks (*ComputeMasks)(const char*, Any&)>
 TARROWBY_INLINE std::uint32_t CountStarts(std::string_view bytes, bool startsAtZero,
                                           ScanOutput& out) {
     const size_t blocks = (bytes.size() + kBlock - 1) / kBlock;
@@ -179,18 +204,20 @@ TARROWBY_INLINE std::uint32_t CountStarts(std::string_view bytes, bool startsAtZ
     std::uint32_t count = 0;
     bool afterLf = startsAtZero;
     bool afterCr = false;
+    Any any{};
 #pragma GCC unroll 2
     for (size_t b = 0; b + 1 < blocks; ++b) {
-        const Masks m = ComputeMasks(bytes.data() + b * kBlock);
+        const Masks m = ComputeMasks(bytes.data() + b * kBlock, any);
         const BlockLines lines = LinesFrom(m, afterLf, afterCr);
         afterLf = (m.lf >> 63) != 0;
         afterCr = (m.cr >> 63) != 0;
         count += static_cast<std::uint32_t>(__builtin_popcountll(lines.starts));
         out.Block(b, count, lines.suspects);
     }
-    const BlockLines last = LinesAt<ComputeMasks>(bytes, blocks - 1, startsAtZero);
+    const BlockLines last = LinesAt<Any, ComputeMasks>(bytes, blocks - 1, startsAtZero, any);
     count += static_cast<std::uint32_t>(__builtin_popcountll(last.starts));
     out.Block(blocks - 1, count, last.suspects);
+    out.beyondAscii = BeyondAscii(any);
     return count;
 }
 
@@ -211,7 +238,8 @@ __attribute__((target("avx512bw,popcnt"))) std::uint32_t CountStartsAvx512(std::
     const __m512i first = _mm512_set1_epi8(0x21);
     const __m512i range = _mm512_set1_epi8(0x7F - 0x21);
     const char* data = bytes.data();
-    BlockLines lines = LinesAt<Avx512Masks>(bytes, 0, startsAtZero);
+    __m512i any = _mm512_setzero_si512();
+    BlockLines lines = LinesAt<__m512i, Avx512Masks>(bytes, 0, startsAtZero, any);
     std::uint32_t count = static_cast<std::uint32_t>(__builtin_popcountll(lines.starts));
     out.Block(0, count, lines.suspects);
     size_t b = 1;
@@ -229,6 +257,7 @@ __attribute__((target("avx512bw,popcnt"))) std::uint32_t CountStartsAvx512(std::
                 _mm512_mask_cmpneq_epi8_mask(_mm512_cmpeq_epi8_mask(before, cr), x, lf));
             // Starts outside 0x21 to 0x7E.
             suspects[k] = _mm512_mask_cmpge_epu8_mask(starts[k], _mm512_sub_epi8(x, first), range);
+            any = _mm512_or_si512(any, x);
         }
         count += static_cast<std::uint32_t>(__builtin_popcountll(_cvtmask64_u64(starts[0])));
         out.Block(b, count, _cvtmask64_u64(suspects[0]));
@@ -236,24 +265,25 @@ __attribute__((target("avx512bw,popcnt"))) std::uint32_t CountStartsAvx512(std::
         out.Block(b + 1, count, _cvtmask64_u64(suspects[1]));
     }
     for (; b < blocks; ++b) {
-        lines = LinesAt<Avx512Masks>(bytes, b, startsAtZero);
+        lines = LinesAt<__m512i, Avx512Masks>(bytes, b, startsAtZero, any);
         count += static_cast<std::uint32_t>(__builtin_popcountll(lines.starts));
         out.Block(b, count, lines.suspects);
     }
+    out.beyondAscii = BeyondAscii(any);
     return count;
 }
 
 __attribute__((target("avx2"))) std::uint32_t CountStartsAvx2(std::string_view bytes,
                                                               bool startsAtZero, ScanOutput& out) {
-    return CountStarts<Avx2Masks>(bytes, startsAtZero, out);
+    return CountStarts<__m256i, Avx2Masks>(bytes, startsAtZero, out);
 }
 std::uint32_t CountStartsSse2(std::string_view bytes, bool startsAtZero, ScanOutput& out) {
-    return CountStarts<Sse2Masks>(bytes, startsAtZero, out);
+    return CountStarts<__m128i, Sse2Masks>(bytes, startsAtZero, out);
 }
 #endif
 
 std::uint32_t CountStartsPlain(std::string_view bytes, bool startsAtZero, ScanOutput& out) {
-    return CountStarts<ScalarMasks>(bytes, startsAtZero, out);
+    return CountStarts<unsigned, ScalarMasks>(bytes, startsAtZero, out);
 }
 
 using CountFunction = std::uint32_t (*)(std::string_view, bool, ScanOutput&);
@@ -332,6 +362,7 @@ void MoveLines::Scan(std::string_view bytes, bool styleFirst, Method method) {
         }
     }
     count_ = blocks > 0 ? movesThrough_.back() : 0;
+    beyondAscii_ = out.beyondAscii;
 }
 
 std::string_view MoveLines::Move(size_t k) const {
@@ -343,7 +374,8 @@ std::string_view MoveLines::Move(size_t k) const {
     size_t seen = b > 0 ? movesThrough_[b - 1] : 0;
     const size_t at = b * kBlock;
     // One block, so the plainest masks will do.
-    const BlockLines lines = LinesAt<ScalarMasks>(bytes_, b, !styleFirst_);
+    unsigned any = 0;
+    const BlockLines lines = LinesAt<unsigned, ScalarMasks>(bytes_, b, !styleFirst_, any);
     for (std::uint64_t starts = lines.starts; starts != 0; starts &= starts - 1) {
         const std::uint64_t bit = starts & (~starts + 1);
         const size_t start = at + static_cast<size_t>(__builtin_ctzll(starts));

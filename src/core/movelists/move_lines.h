@@ -58,6 +58,8 @@ class MoveLines {
     void Scan(std::string_view bytes, bool styleFirst = true, Method method = Method::Best);
 
     size_t Count() const { return count_; }
+    // Whether any byte of the text is beyond ASCII (so it may be UTF-8).
+    bool BeyondAscii() const { return beyondAscii_; }
     // The k-th move, k from 1 to Count().
     std::string_view Move(size_t k) const;
 
@@ -71,6 +73,7 @@ class MoveLines {
     std::vector<std::uint32_t> suspectBlocks_;
     std::vector<std::uint64_t> suspectStarts_;
     size_t count_ = 0;
+    bool beyondAscii_ = false;
 };
 
 }  // namespace tarrowby

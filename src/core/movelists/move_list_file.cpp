@@ -5,22 +5,60 @@
 #include <new>
 
 #include "core/document/field_io.h"
+#include "core/platform/eight_bit_text.h"
 #include "core/platform/file_system.h"
+#include "core/platform/message_text.h"
 
 namespace tarrowby {
 namespace {
+
+constexpr const char* kFiles = "move list files";
 
 bool HoldsLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
+bool BeyondAscii(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// Why a list whose file would read back as UTF-8 is not written: its first
+// line beyond ASCII and what it would read back as (every such line is
+// UTF-8 text then).
+Status Utf8Refusal(const MoveList& list) {
+    if (list.style.substr(0, 3) == "\xEF\xBB\xBF") {
+        return Status::Error("the style begins with " + Quoted(list.style.substr(0, 3)) +
+                             ", which marks a file as UTF-8 text; change it and save again");
+    }
+    std::string line = "the style";
+    std::string_view text = list.style;
+    for (size_t i = 0; i < list.moves.size() && !BeyondAscii(text); ++i) {
+        line = "move " + std::to_string(i + 1);
+        text = list.moves[i];
+    }
+    return Status::Error(line + " would read back as \"" + Excerpt(text) +
+                         "\": every letter beyond ASCII in the list forms UTF-8 text, so it "
+                         "would be read as UTF-8; change it and save again");
+}
+
+// Writes the lines, or says why no file can hold them: a line break in a
+// line, or text that would read back as other text.
 Status WriteLines(const MoveList& list, FieldWriter& writer) {
-    if (Status status = CheckMoveList(list); !status.ok()) {
-        return status;
+    if (HoldsLineBreak(list.style)) {
+        return Status::Error("the style holds a line break");
+    }
+    for (size_t i = 0; i < list.moves.size(); ++i) {
+        if (HoldsLineBreak(list.moves[i])) {
+            return Status::Error("move " + std::to_string(i + 1) + " holds a line break");
+        }
     }
     writer.WritePlainLine(list.style);
     for (const std::string& move : list.moves) {
         writer.WritePlainLine(move);
+    }
+    if (WouldReadAsUtf8(writer.Buffer())) {
+        return Utf8Refusal(list);
     }
     return Status::Ok();
 }
@@ -32,15 +70,8 @@ MoveListError ErrorOf(const ReadResult& read) {
 }  // namespace
 
 Status CheckMoveList(const MoveList& list) {
-    if (HoldsLineBreak(list.style)) {
-        return Status::Error("the style holds a line break");
-    }
-    for (size_t i = 0; i < list.moves.size(); ++i) {
-        if (HoldsLineBreak(list.moves[i])) {
-            return Status::Error("move " + std::to_string(i + 1) + " holds a line break");
-        }
-    }
-    return Status::Ok();
+    FieldWriter writer;
+    return WriteLines(list, writer);
 }
 
 std::vector<std::string> MovesIn(std::string_view text) {
@@ -66,7 +97,11 @@ MoveListResult ReadMoveList(const std::string& path, MoveList& list, FileVersion
         if (!read.ok()) {
             return {ErrorOf(read), read.reason};
         }
-        list = ParseMoveList(bytes);
+        const EightBitText text = ReadAsEightBit(bytes, kFiles);
+        if (!text.ok()) {
+            return {MoveListError::CannotRead, text.refusal};
+        }
+        list = ParseMoveList(text.converted() ? text.text : bytes);
         if (version) {
             *version = {read.stamp, DigestOf(bytes)};
         }
@@ -92,7 +127,7 @@ Status WriteMoveList(const std::string& path, const MoveList& list, FileVersion*
     return status.ok() ? writer.Close(written) : status;
 }
 
-MoveListResult MovePicker::Pick(const std::string& path, RandomSource& random, std::string& move) {
+MoveListResult MovePicker::Read(const std::string& path) {
     if (path.empty()) {
         return {MoveListError::NoPath, "no move list file was chosen"};
     }
@@ -102,17 +137,40 @@ MoveListResult MovePicker::Pick(const std::string& path, RandomSource& random, s
             return {ErrorOf(read), read.reason};
         }
         lines_.Scan(bytes_);
+        // Only text beyond ASCII can be UTF-8; the scan tells it for free.
+        if (lines_.BeyondAscii()) {
+            EightBitText text = ReadAsEightBit(bytes_, kFiles);
+            if (!text.ok()) {
+                return {MoveListError::CannotRead, text.refusal};
+            }
+            if (text.converted()) {
+                converted_ = std::move(text.text);
+                lines_.Scan(converted_);
+            }
+        }
         if (lines_.Count() == 0) {
             return {MoveListError::NoMoves, "it holds no moves"};
         }
-        // A list longer than the count a draw can address is read to that
-        // many moves; no list the editor writes comes near it.
-        const int count = static_cast<int>(std::min<size_t>(lines_.Count(), INT32_MAX));
-        move.assign(lines_.Move(static_cast<size_t>(DrawFromOneTo(random, count))));
         return {};
     } catch (const std::bad_alloc&) {
         return {MoveListError::CannotRead, "there is not enough memory to read it"};
     }
+}
+
+MoveListResult MovePicker::Check(const std::string& path) {
+    return Read(path);
+}
+
+MoveListResult MovePicker::Pick(const std::string& path, RandomSource& random, std::string& move) {
+    MoveListResult read = Read(path);
+    if (!read.ok()) {
+        return read;
+    }
+    // A list longer than the count a draw can address is read to that
+    // many moves; no list the editor writes comes near it.
+    const int count = static_cast<int>(std::min<size_t>(lines_.Count(), INT32_MAX));
+    move.assign(lines_.Move(static_cast<size_t>(DrawFromOneTo(random, count))));
+    return {};
 }
 
 MoveListResult PickRandomMove(const std::string& path, RandomSource& random, std::string& move) {

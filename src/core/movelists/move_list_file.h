@@ -14,7 +14,9 @@ namespace tarrowby {
 // A move list file: the first line is the style, every further non-blank
 // line is one move (a commentary template). Lines end in CR LF, LF or a lone
 // CR. Moves are whole lines, so commas and leading double quotes belong to
-// the move.
+// the move. A file an editor saved as UTF-8 is read in the 8-bit set, or
+// refused when that set lacks some of its characters (ReadAsEightBit), so
+// its byte-order mark is never part of the style.
 struct MoveList {
     std::string style;
     std::vector<std::string> moves;
@@ -37,7 +39,7 @@ struct MoveListResult {
 // The moves a typed or pasted text holds: one per line that is not blank.
 std::vector<std::string> MovesIn(std::string_view text);
 
-// Splits a file's bytes into style and moves.
+// Splits a file's 8-bit text into style and moves.
 MoveList ParseMoveList(std::string_view bytes);
 
 // Reads the whole list. A list without moves reads successfully. `version`,
@@ -46,11 +48,12 @@ MoveListResult ReadMoveList(const std::string& path, MoveList& list,
                             FileVersion* version = nullptr);
 
 // Why the list cannot be written to any file (a style or move holding a
-// line break); Ok when it can.
+// line break, or text that would read back as UTF-8 and so as other text:
+// see WouldReadAsUtf8); Ok when it can.
 Status CheckMoveList(const MoveList& list);
 
 // The bytes WriteMoveList writes: the style line, then one line per move,
-// each ending in CR LF. Refused when the style or a move holds a line break.
+// each ending in CR LF. Refused as CheckMoveList refuses.
 Status FormatMoveList(const MoveList& list, std::string& bytes);
 
 // Writes the list, replacing the file atomically; `written`, when given,
@@ -68,10 +71,16 @@ MoveListResult PickRandomMove(const std::string& path, RandomSource& random, std
 class MovePicker {
   public:
     MoveListResult Pick(const std::string& path, RandomSource& random, std::string& move);
+    // Whether Pick would find a move in the file as it is now, taking no
+    // draw: the same failure Pick would give, or Ok.
+    MoveListResult Check(const std::string& path);
 
   private:
+    MoveListResult Read(const std::string& path);
+
     std::string bytes_;
-    MoveLines lines_;  // over bytes_
+    std::string converted_;  // a UTF-8 file's text in the 8-bit set
+    MoveLines lines_;        // over bytes_ or converted_
 };
 
 }  // namespace tarrowby

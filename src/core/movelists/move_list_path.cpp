@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/platform/cp1252.h"
+#include "core/platform/file_url.h"
 
 namespace tarrowby {
 namespace {
@@ -15,19 +16,6 @@ bool Plain(unsigned char byte) {
            byte == '_' || byte == '~';
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
-
 }  // namespace
 
 std::optional<std::string> SystemMoveListPath(std::string_view stored) {
@@ -37,26 +25,7 @@ std::optional<std::string> SystemMoveListPath(std::string_view stored) {
     if (stored.substr(0, kFileUri.size()) != kFileUri) {
         return Cp1252ToUtf8(stored);
     }
-    // Only an empty host, this machine's, and a path from the root.
-    const std::string_view rest = stored.substr(kFileUri.size());
-    if (rest.empty() || rest[0] != '/' || rest.find_first_of("?#") != std::string_view::npos) {
-        return std::nullopt;
-    }
-    std::string path;
-    for (size_t i = kFileUri.size(); i < stored.size(); ++i) {
-        const int high = i + 2 < stored.size() && stored[i] == '%' ? HexValue(stored[i + 1]) : -1;
-        const int low = high >= 0 ? HexValue(stored[i + 2]) : -1;
-        if (low >= 0) {
-            if (high == 0 && low == 0) {
-                return std::nullopt;
-            }
-            path += static_cast<char>(high * 16 + low);
-            i += 2;
-        } else {
-            path += stored[i];
-        }
-    }
-    return path;
+    return FileUrlPath(stored, false);
 }
 
 std::string StoredMoveListPath(std::string_view systemPath) {

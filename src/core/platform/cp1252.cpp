@@ -13,21 +13,45 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
 };
 
+}  // namespace
+
+char16_t Cp1252ToUnicode(unsigned char byte) {
+    if (byte >= 0x80 && byte <= 0x9F) {
+        return kHighControls[byte - 0x80];
+    }
+    return byte;
+}
+
+std::optional<unsigned char> UnicodeToCp1252(char32_t ch) {
+    if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF)) {
+        return static_cast<unsigned char>(ch);
+    }
+    for (size_t k = 0; k < kHighControls.size(); ++k) {
+        if (kHighControls[k] == ch) {
+            return static_cast<unsigned char>(0x80 + k);
+        }
+    }
+    return std::nullopt;
+}
+
 void AppendUtf8(std::string& out, char32_t ch) {
     if (ch < 0x80) {
         out += static_cast<char>(ch);
     } else if (ch < 0x800) {
         out += static_cast<char>(0xC0 | (ch >> 6));
         out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else {
+    } else if (ch < 0x10000) {
         out += static_cast<char>(0xE0 | (ch >> 12));
+        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (ch & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (ch >> 18));
+        out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (ch & 0x3F));
     }
 }
 
-// The next character of UTF-8 text at `pos`, moving past it; nothing for a
-// malformed or overlong sequence.
 std::optional<char32_t> NextUtf8(std::string_view text, size_t& pos) {
     const auto lead = static_cast<unsigned char>(text[pos++]);
     if (lead < 0x80) {
@@ -58,27 +82,6 @@ std::optional<char32_t> NextUtf8(std::string_view text, size_t& pos) {
         return std::nullopt;
     }
     return ch;
-}
-
-}  // namespace
-
-char16_t Cp1252ToUnicode(unsigned char byte) {
-    if (byte >= 0x80 && byte <= 0x9F) {
-        return kHighControls[byte - 0x80];
-    }
-    return byte;
-}
-
-std::optional<unsigned char> UnicodeToCp1252(char32_t ch) {
-    if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF)) {
-        return static_cast<unsigned char>(ch);
-    }
-    for (size_t k = 0; k < kHighControls.size(); ++k) {
-        if (kHighControls[k] == ch) {
-            return static_cast<unsigned char>(0x80 + k);
-        }
-    }
-    return std::nullopt;
 }
 
 std::string Cp1252ToUtf8(std::string_view bytes) {

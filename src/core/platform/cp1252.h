@@ -23,4 +23,11 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // character the set cannot hold.
 std::optional<std::string> Utf8ToCp1252(std::string_view text);
 
+// Appends `ch` as UTF-8.
+void AppendUtf8(std::string& out, char32_t ch);
+
+// The next character of UTF-8 text at `pos`, moving past it; nothing for a
+// malformed, cut short or overlong sequence or a surrogate.
+std::optional<char32_t> NextUtf8(std::string_view text, size_t& pos);
+
 }  // namespace tarrowby

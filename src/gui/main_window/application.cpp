@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "gui/main_window/command_line.h"
 #include "gui/main_window/logo.h"
 #include "gui/main_window/program.h"
 #include "gui/widgets/accessibility.h"
@@ -12,62 +16,80 @@
 namespace tarrowby {
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: tarrowby [file]\n"
-    "       tarrowby --help | --version\n";
-
-constexpr const char* kHelp =
-    "\n"
-    "Runs a fictional professional-wrestling federation: its settings, roster\n"
-    "and titles in a federation file (.tbf), move lists (.tbm), and one-on-one\n"
-    "matches written to match.html.\n"
-    "\n"
-    "Options:\n"
-    "  -h, --help     Print this help and exit.\n"
-    "  -v, --version  Print the version and exit.\n"
-    "\n"
-    "Arguments:\n"
-    "  file           A federation file (.tbf) to open.\n";
-
-// What the command line asks for: to end at once with an exit code, or to
-// show the main window with a file, if one was named, opened.
-struct CommandLine {
-    std::optional<int> exitCode;
-    std::optional<std::string> file;
-};
-
-CommandLine Refuse(const std::string& reason) {
-    std::fprintf(stderr, "tarrowby: %s\n%s", reason.c_str(), kUsage);
-    return {2, std::nullopt};
+[[noreturn]] void NoWindow(const std::string& reason) {
+    std::fprintf(stderr, "tarrowby: cannot open a window: %s\n", reason.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
-// Reads the whole command line before anything needs a display, so help,
-// version and mistakes are answered on any terminal. Only our own options
-// are known: the file's path is taken as the system's bytes, whatever they
-// are, and after "--" even a name that starts with '-' is a file.
-CommandLine Read(int argc, char* argv[]) {
-    std::optional<std::string> file;
-    bool options = true;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (options && argument == "--") {
-            options = false;
-        } else if (options && (argument == "-h" || argument == "--help")) {
-            std::fputs(kUsage, stdout);
-            std::fputs(kHelp, stdout);
-            return {0, std::nullopt};
-        } else if (options && (argument == "-v" || argument == "--version")) {
-            std::printf("Tarrowby %s\n", TARROWBY_VERSION);
-            return {0, std::nullopt};
-        } else if (options && argument.size() > 1 && argument[0] == '-') {
-            return Refuse("unknown option '" + argument + "'");
-        } else if (file) {
-            return Refuse("one federation file at a time, and '" + argument + "' is a second");
-        } else {
-            file = argument;
-        }
+// Whether the program may look for a display at all: Qt, given none,
+// would end in an abort (and a core dump) rather than a word.
+std::optional<std::string> WhyNoDisplay() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        return "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
     }
-    return {std::nullopt, file};
+    return std::nullopt;
+}
+
+// Qt's messages while it connects to the display. A display it cannot use
+// is a fatal message to Qt, which then aborts: the program ends instead,
+// with one line saying why (the platform's own warning, "could not connect
+// to display :9", when it gave one). The platform's warnings wait until Qt
+// has connected, and then go on as ever; its other messages go on at once.
+// The handler is a C callback, so what it keeps is in a static, for the
+// start-up only.
+struct Connecting {
+    struct Held {
+        QtMsgType type;
+        std::string category;
+        QString message;
+    };
+    QtMessageHandler qts = nullptr;
+    std::vector<Held> held;
+
+    static Connecting& Now() {
+        static Connecting connecting;
+        return connecting;
+    }
+
+    // What says best why no window can open: the platform's last warning
+    // about the display, else its first warning, else Qt's own message.
+    std::string Why(const QString& fatal) const {
+        QString why;
+        for (const Held& h : held) {
+            if (h.type == QtWarningMsg &&
+                (why.isEmpty() || h.message.contains(QStringLiteral("display")))) {
+                why = h.message;
+            }
+        }
+        if (why.isEmpty()) {
+            why = fatal.section(QLatin1Char('\n'), 0, 0);
+        }
+        return why.trimmed().toStdString();
+    }
+
+    // Once connected: the warnings held, to Qt's own handler.
+    void Connected() {
+        qInstallMessageHandler(qts);
+        for (const Held& h : held) {
+            const QMessageLogContext context(nullptr, 0, nullptr, h.category.c_str());
+            qts(h.type, context, h.message);
+        }
+        held.clear();
+    }
+};
+
+void WhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    Connecting& connecting = Connecting::Now();
+    if (type == QtFatalMsg) {
+        NoWindow(connecting.Why(message));
+    }
+    if (context.category && std::string_view(context.category).substr(0, 6) == "qt.qpa") {
+        connecting.held.push_back({type, context.category, message});
+    } else {
+        connecting.qts(type, context, message);
+    }
 }
 
 }  // namespace
@@ -75,16 +97,23 @@ CommandLine Read(int argc, char* argv[]) {
 int RunProgram(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Tarrowby"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TARROWBY_VERSION));
-    const CommandLine line = Read(argc, argv);
+    const CommandLine line = ReadCommandLine(argc, argv);
+    std::fputs(line.out.c_str(), stdout);
+    std::fputs(line.err.c_str(), stderr);
     if (line.exitCode) {
         return *line.exitCode;
+    }
+    if (std::optional<std::string> why = WhyNoDisplay()) {
+        NoWindow(*why);
     }
     // Qt sees the program's name only: the arguments were ours, and a file
     // named like one of Qt's own options stays a file.
     int qtArgc = 1;
     char name[] = "tarrowby";
     char* qtArgv[] = {argc > 0 ? argv[0] : name, nullptr};
+    Connecting::Now().qts = qInstallMessageHandler(WhileConnecting);
     QApplication app(qtArgc, qtArgv);
+    Connecting::Now().Connected();
     QGuiApplication::setDesktopFileName(QStringLiteral("example.tarrowby.Tarrowby"));
     QApplication::setWindowIcon(WindowIcon());
     InstallAccessibility();
@@ -99,7 +128,7 @@ int RunProgram(int argc, char* argv[]) {
     frmMain& window = program.MainWindow();
     window.show();
     if (line.file) {
-        window.OpenFile(*line.file);  // over the shown window, as Open does
+        window.OpenNamed(*line.file);  // over the shown window, as Open does
     }
     return app.exec();
 }

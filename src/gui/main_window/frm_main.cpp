@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "gui/main_window/caption_frame.h"
+#include "gui/main_window/command_line.h"
 #include "gui/main_window/document_commands.h"
 #include "gui/main_window/frm_about.h"
 #include "gui/main_window/settle_unstored_changes.h"
@@ -218,6 +219,22 @@ void frmMain::ShowMoves() {
     ShowSingle(moves_, [this] { return new frmMoves(services_, this); });
     if (opening) {
         moves_->Load();  // once shown, so its dialog opens over it
+    }
+}
+
+void frmMain::OpenMoveList(const std::string& path) {
+    const bool opening = !moves_;
+    ShowSingle(moves_, [this] { return new frmMoves(services_, this); });
+    if (opening) {
+        moves_->Load(path);
+    }
+}
+
+void frmMain::OpenNamed(const std::string& path) {
+    if (IsMoveListName(path)) {
+        OpenMoveList(path);
+    } else {
+        OpenFile(path);
     }
 }
 

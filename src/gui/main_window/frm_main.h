@@ -34,6 +34,13 @@ class frmMain : public QMainWindow {
     // Opens the file as File > Open opens the one chosen in its dialog:
     // the file named on the command line, or dropped on the window.
     bool OpenFile(const std::string& path);
+    // Opens the move list editor on the file, as Database > Moves does once
+    // its dialog has given that name; an editor already open comes forward
+    // as it is.
+    void OpenMoveList(const std::string& path);
+    // The file named on the command line: a move list (IsMoveListName) in
+    // the move list editor, any other as a federation (OpenFile).
+    void OpenNamed(const std::string& path);
 
   public slots:
     // Frame caption and window title from the document.

@@ -1,15 +1,18 @@
 #include "gui/movelists/frm_moves.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/movelists/move_list_file.h"
+#include "gui/main_window/settle_unstored_changes.h"
 #include "gui/widgets/control_habits.h"
 #include "gui/widgets/desktop_font.h"
 #include "gui/widgets/list_keys.h"
@@ -54,7 +57,16 @@ frmMoves::frmMoves(Services& services, QWidget* parent)
     styleLabel_->setBuddy(style_);
     moves_->setAccessibleName(movesFrame->title());
     moveText_->setAccessibleName(textFrame->title());
-    KeepLineBreaks(moveText_);  // pasted lines become one move each
+    // Pasted lines become one move each; a paste too long for the box to
+    // draw quickly is refused.
+    KeepLineBreaks(moveText_, kMoveTextMost, [this](qsizetype size) {
+        const QLocale english(QLocale::English);
+        TellProblem(services_.messages, this,
+                    QStringLiteral("The paste was not taken: with it, Move Text would hold %1 "
+                                   "characters, and it holds at most %2. Paste fewer lines at a "
+                                   "time, adding each part with Add.")
+                        .arg(english.toString(size), english.toString(kMoveTextMost)));
+    });
     (new QVBoxLayout(movesFrame))->addWidget(moves_);
     (new QVBoxLayout(textFrame))->addWidget(moveText_);
     auto* style = new QHBoxLayout;
@@ -103,9 +115,18 @@ bool frmMoves::ChangedElsewhere() const {
 }
 
 void frmMoves::Load() {
-    if (!AskForPath(false)) {
-        return;  // an empty editor; Save asks for a name
+    if (AskForPath(false)) {
+        Read();
     }
+    // else an empty editor; Save asks for a name
+}
+
+void frmMoves::Load(const std::string& path) {
+    movePath_ = path;
+    Read();
+}
+
+void frmMoves::Read() {
     MoveList list;
     FileVersion version;
     MoveListResult read = ReadMoveList(movePath_, list, &version);
@@ -236,19 +257,39 @@ bool frmMoves::Save() {
         }
     }
     FileVersion written;
-    Status status = WriteMoveList(movePath_, list, &written);
-    if (!status.ok()) {
+    for (;;) {
+        Status status = WriteMoveList(movePath_, list, &written);
+        if (status.ok()) {
+            break;
+        }
         TellProblem(services_.messages, this,
                     QStringLiteral("The move list was not saved to %1: %2.")
                         .arg(ExcerptOf(FromNativePath(movePath_)), FromReason(status.reason())));
         if (asked) {
             movePath_.clear();  // ask again next time
+            return false;
         }
-        return false;
+        // A file that cannot be written (read-only, say) does not trap the
+        // moves: the save dialog offers another place, beside it.
+        if (!AskForPath(true, movePath_)) {
+            return false;
+        }
+        asked = true;
     }
     version_ = written;
     close();
     return true;
+}
+
+void frmMoves::closeEvent(QCloseEvent* event) {
+    // The close box and Alt+F4 (the window system's close) ask before they
+    // let typed moves go, as Exit does. Cancel, Save and the main window's
+    // own closing come here from the program, already settled.
+    if (event->spontaneous() && !SettleUnstoredChanges({this}, services_.messages)) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 }  // namespace tarrowby

@@ -18,6 +18,12 @@ namespace tarrowby {
 
 // The move list editor: the style and the moves of one move list file,
 // chosen when the window opens and written back by Save.
+//
+// Move Text holds at most this many characters (about 3,000 lines of
+// moves): a one-line box draws the whole of its text at every repaint, so
+// a longer text would keep the window busy drawing.
+inline constexpr qsizetype kMoveTextMost = 100000;
+
 class frmMoves : public QWidget, public UnstoredChanges {
     Q_OBJECT
   public:
@@ -32,6 +38,8 @@ class frmMoves : public QWidget, public UnstoredChanges {
     // Asks for the file and reads it into the window. A name that does not
     // exist yet starts a new list.
     void Load();
+    // The same for a file named without the dialog (on the command line).
+    void Load(const std::string& path);
 
     // The file being edited (the system's bytes); empty when none.
     const std::string& MovePath() const { return movePath_; }
@@ -42,9 +50,15 @@ class frmMoves : public QWidget, public UnstoredChanges {
     bool Add();
     void Remove();
     // Writes the list and closes the window; false when nothing was written.
+    // When its file cannot be written, says why and offers the save dialog.
     bool Save();
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
+    // Reads the file movePath_ names into the window.
+    void Read();
     // The file dialog; a save dialog for a copy of the list starts beside
     // the file `beside` names.
     bool AskForPath(bool save, const std::string& beside = {});

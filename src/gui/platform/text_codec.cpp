@@ -37,29 +37,6 @@ std::optional<std::string> Cp1252Codec::ToStored(const QString& typed) const {
 
 namespace {
 
-// A character for a message: itself with its code and name, or only the
-// code and name for one that shows nothing by itself.
-QString Named(const QString& ch) {
-    const char32_t code = ch.toUcs4().value(0);
-    const QString name = QString::fromStdString(CharacterName(code));
-    switch (QChar::category(code)) {
-        case QChar::Mark_NonSpacing:
-        case QChar::Mark_SpacingCombining:
-        case QChar::Mark_Enclosing:
-        case QChar::Separator_Space:
-        case QChar::Separator_Line:
-        case QChar::Separator_Paragraph:
-        case QChar::Other_Control:
-        case QChar::Other_Format:
-        case QChar::Other_Surrogate:
-        case QChar::Other_NotAssigned:
-        case QChar::Other_PrivateUse:
-            return name;
-        default:
-            return QStringLiteral("\"%1\" (%2)").arg(ch, name);
-    }
-}
-
 // Every different character of `typed`, once normalised, that the codec
 // cannot store, in the order they first come.
 QStringList UnstorableList(const TextCodec& codec, const QString& typed) {
@@ -81,22 +58,11 @@ QStringList UnstorableList(const TextCodec& codec, const QString& typed) {
 
 Unstorable UnstorableCharacters(const TextCodec& codec, const QString& typed) {
     const QStringList found = UnstorableList(codec, typed);
-    const qsizetype shown = found.size() <= kNamedAtMost ? found.size() : kNamedAtMost - 1;
-    QStringList named;
-    for (qsizetype i = 0; i < shown; ++i) {
-        named.append(Named(found[i]));
+    std::vector<char32_t> chars;
+    for (const QString& ch : found) {
+        chars.push_back(ch.toUcs4().value(0));
     }
-    if (shown < found.size()) {
-        named.append(QStringLiteral("%1 more").arg(found.size() - shown));
-    }
-    Unstorable result{{}, found.size()};
-    for (qsizetype i = 0; i < named.size(); ++i) {
-        if (i > 0) {
-            result.named += i + 1 == named.size() ? QStringLiteral(" and ") : QStringLiteral(", ");
-        }
-        result.named += named[i];
-    }
-    return result;
+    return {QString::fromStdString(CharactersNamed(chars)), found.size()};
 }
 
 std::string ToNativePath(const QString& path) {

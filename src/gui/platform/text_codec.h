@@ -27,16 +27,13 @@ class Cp1252Codec : public TextCodec {
 };
 
 // Every different character of `text` (a whole surrogate pair counts as
-// one), once normalised, that the codec cannot store, named for one message:
-// each as "\"Ж\" (U+0416 CYRILLIC CAPITAL LETTER ZHE)", or for a character
-// that shows nothing by itself only "U+0301 COMBINING ACUTE ACCENT"; joined
-// as "A, B and C", and past kNamedAtMost the first few and "and 5 more".
-// `count` is how many there are (0 when it can store them all).
+// one), once normalised, that the codec cannot store, named for one message
+// as CharactersNamed names them. `count` is how many there are (0 when it
+// can store them all).
 struct Unstorable {
     QString named;
     qsizetype count = 0;
 };
-inline constexpr qsizetype kNamedAtMost = 4;
 Unstorable UnstorableCharacters(const TextCodec& codec, const QString& text);
 
 // File system paths are not document text: they use the system's own

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <limits>
 
 #include "gui/widgets/look.h"
@@ -38,6 +39,24 @@ class NoAltTyping : public QObject {
     }
 };
 
+// A button's access key clicks it at once, rather than after the 100 ms
+// its pressed look takes: so keys typed right after the access key go to
+// what the click left (the next move after Add), not into what it takes.
+class ClickAtOnce : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut ||
+            static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+            return false;  // an access key two buttons share only moves the focus
+        }
+        static_cast<QAbstractButton*>(object)->click();
+        return true;
+    }
+};
+
 // Whether the widget belongs to a window that takes the habits: the window
 // it is in, or the window a drop-down it is in drops from. A message box
 // or a file dialog over a program window is a window of its own.
@@ -57,7 +76,8 @@ bool InProgramWindow(const QWidget* widget) {
 // and gives it its habits then; one for the application, its child.
 class ControlHabits : public QObject {
   public:
-    explicit ControlHabits(QObject* application) : QObject(application), noAlt_(this) {
+    explicit ControlHabits(QObject* application)
+        : QObject(application), noAlt_(this), clickAtOnce_(this) {
         setObjectName(QString::fromLatin1(kHabitsName));
     }
 
@@ -77,6 +97,7 @@ class ControlHabits : public QObject {
         LookOf(control);
         if (auto* button = qobject_cast<QPushButton*>(control)) {
             button->setAutoDefault(true);
+            button->installEventFilter(&clickAtOnce_);
         } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
             edit->setMaxLength(std::numeric_limits<int>::max());
             edit->setCursorPosition(0);
@@ -98,6 +119,7 @@ class ControlHabits : public QObject {
     }
 
     NoAltTyping noAlt_;
+    ClickAtOnce clickAtOnce_;
 };
 
 }  // namespace

@@ -9,7 +9,8 @@ namespace tarrowby {
 // when its window first measures it):
 // - its look (LookOf);
 // - a button is pressed by Enter when it has the focus, as by Space; from a
-//   box Enter reaches the window's default button;
+//   box Enter reaches the window's default button; its access key clicks it
+//   at once, so keys typed right after it go where the click left the focus;
 // - a text box cuts nothing typed or pasted (a line edit otherwise keeps
 //   only 32767 characters), shows a long text from its beginning and takes
 //   one line of printable text (TakeOneLine);
