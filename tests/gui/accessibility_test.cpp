@@ -3,16 +3,20 @@
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QApplication>
+#include <QMenu>
 #include <QScrollBar>
+#include <memory>
 
 #include "gui/match/frm_one_on_one.h"
 #include "gui/movelists/frm_moves.h"
+#include "heard_events.h"
 #include "roster_fixture.h"
 
 namespace tarrowby {
 namespace {
 
 using ::tarrowby::testing::Child;
+using ::tarrowby::testing::Recorder;
 using ::tarrowby::testing::RosterTest;
 using ::tarrowby::testing::Trigger;
 
@@ -65,6 +69,55 @@ TEST_F(RosterTest, EveryWindowIsAWindowOrADialogToAScreenReader) {
         EXPECT_TRUE(face->role() == QAccessible::Window || face->role() == QAccessible::Dialog)
             << name << " has role " << face->role();
     }
+}
+
+// The menus are Qt's popup menus to a screen reader: as the keys move
+// through a menu and into its submenu, each item they land on is told with
+// its text, and read with its shortcut.
+TEST_F(RosterTest, MenuItemsAreToldAsTheKeysMoveThroughThem) {
+    Child<QListWidget>(&main, "lstFed")->setFocus();
+    Recorder recorder;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Right}) {
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        QTest::keyClick(popup, key);
+    }
+    auto* fed = Child<QMenu>(&main, "mnuFed");
+    auto* edit = Child<QMenu>(&main, "mnuFed_Edit");
+    EXPECT_EQ(recorder.FocusNames(fed), QStringList({"Fed Options", "Edit", "Book Card", "Edit"}));
+    EXPECT_EQ(recorder.FocusNames(edit), QStringList({"Wrestlers"}));
+
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(fed);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
+    QStringList items;
+    for (int i = 0; i < menu->childCount(); ++i) {
+        QAccessibleInterface* item = menu->child(i);
+        ASSERT_NE(item, nullptr);
+        if (item->role() == QAccessible::MenuItem) {
+            items << item->text(QAccessible::Name) + "/" + item->text(QAccessible::Accelerator);
+        }
+    }
+    EXPECT_EQ(items, QStringList({"Fed Options/Alt+F", "Edit/Alt+E", "Book Card/Ctrl+B",
+                                  "Rankings/Alt+R"}));
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+    }
+}
+
+// A context menu (a text box's own) is a popup menu of its items too.
+TEST_F(RosterTest, AContextMenuIsAPopupMenuOfItems) {
+    OpenRoster(RecordKind::Wrestler);
+    Click(Roster(), "cmdAdd");
+    auto* name = Child<QLineEdit>(WrestlerEditor(), "txtName");
+    std::unique_ptr<QMenu> context(name->createStandardContextMenu());
+    context->setParent(name, Qt::Popup);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(context.get());
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::PopupMenu);
+    ASSERT_GT(face->childCount(), 0);
+    EXPECT_EQ(face->child(0)->role(), QAccessible::MenuItem);
 }
 
 struct WindowCase {
