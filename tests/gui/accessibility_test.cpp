@@ -120,6 +120,149 @@ TEST_F(RosterTest, AContextMenuIsAPopupMenuOfItems) {
     EXPECT_EQ(face->child(0)->role(), QAccessible::MenuItem);
 }
 
+// A box that selects its text as it gets the focus is read with its whole
+// value: the focus is told with the value selected already, and nothing
+// selects it again after (which a reader would read as a bare "selected").
+struct SelectedCase {
+    const char* name;
+    const char* open;
+    const char* window;
+    const char* from;  // the control the key leaves
+    Qt::Key key;
+    const char* box;
+    QString value;
+    friend void PrintTo(const SelectedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ReadWhole : public RosterTest, public ::testing::WithParamInterface<SelectedCase> {};
+
+TEST_P(ReadWhole, ABoxSelectedOnFocusIsToldWithItsValueSelected) {
+    WrestlerRecord al;
+    al.Name = "Al";
+    al.Wins = "12";
+    al.Losses = "3";
+    ASSERT_TRUE(world.model.Add<WrestlerRecord>(al).ok());
+    QWidget* window = nullptr;
+    if (std::string(GetParam().open) == "edit wrestler") {
+        OpenRoster(RecordKind::Wrestler);
+        Select("Al");
+        Click(Roster(), "cmdEdit");
+        window = WrestlerEditor();
+    } else {
+        window = OpenWindow(GetParam().open, GetParam().window);
+    }
+    ASSERT_NE(window, nullptr);
+    testing::Active(window);
+    auto* from = Child<QWidget>(window, GetParam().from);
+    from->setFocus();
+    QApplication::processEvents();
+    Recorder recorder;
+    QTest::keyClick(from, GetParam().key,
+                    GetParam().key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    QApplication::processEvents();
+    auto* box = Child<QLineEdit>(window, GetParam().box);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QStringList told;  // what was selected as each focus was told
+    bool afterFocus = false;
+    for (const testing::Heard& h : recorder.heard) {
+        if (h.object != box || !h.reaches) {
+            continue;
+        }
+        if (h.type == QAccessible::Focus) {
+            told << h.selected;
+            afterFocus = true;
+        } else if (afterFocus) {
+            EXPECT_FALSE(h.type == QAccessible::TextSelectionChanged ||
+                         h.type == QAccessible::TextCaretMoved)
+                << "selected again after its focus was told (event " << h.type << ")";
+        }
+    }
+    EXPECT_EQ(told, QStringList({GetParam().value}));
+    EXPECT_EQ(box->selectedText(), GetParam().value);
+    EXPECT_EQ(box->cursorPosition(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, ReadWhole,
+    ::testing::Values(SelectedCase{"Wins", "edit wrestler", "frmWrestler", "Charisma_Scroll",
+                                   Qt::Key_Tab, "txtWins", "12"},
+                      SelectedCase{"Losses", "edit wrestler", "frmWrestler", "txtWins", Qt::Key_Tab,
+                                   "txtLosses", "3"},
+                      SelectedCase{"TxtColorBackFromOk", "mnuFed_FedOptions", "frmFedOptions",
+                                   "Command1", Qt::Key_Backtab, "txtTXTColor", "white"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The buttons that do nothing yet are no Tab stops, and say what they do.
+TEST_F(RosterTest, ButtonsThatDoNothingAreNoTabStopsAndSaySo) {
+    world.AddWrestler("Al");
+    OpenRoster(RecordKind::Wrestler);
+    QWidget* roster = Roster();
+    Select("Al");
+    Click(roster, "cmdEdit");
+    for (const auto& [window, idle] :
+         {std::pair<QWidget*, QStringList>{WrestlerEditor(), {"cmdHTML", "cmdEXPORT"}},
+          std::pair<QWidget*, QStringList>{roster, {"cmdImport"}}}) {
+        ASSERT_NE(window, nullptr);
+        testing::Active(window);
+        QStringList visited;
+        for (int tab = 0; tab < 40; ++tab) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        for (const QString& name : idle) {
+            auto* button = Child<QPushButton>(window, name);
+            EXPECT_TRUE(button->isVisible()) << name.toStdString();
+            EXPECT_FALSE(visited.contains(name)) << name.toStdString() << " is a Tab stop";
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+            ASSERT_NE(face, nullptr);
+            EXPECT_EQ(face->text(QAccessible::Description), "Does nothing yet");
+        }
+        if (window == WrestlerEditor()) {
+            Click(window, "cmdCancel");
+        }
+    }
+}
+
+// The move list box is a Tab stop that cannot be typed into, read with the
+// list's style and, as its description, the list file's path; after Browse
+// it takes the focus, read with the list chosen.
+TEST_F(RosterTest, TheMoveListBoxIsReadWithItsPathAndTheListBrowseChose) {
+    testing::WriteFile(world.dir.File("flyer.tbm"), "Flyer\r\n#A flies at #R!\r\n");
+    world.AddWrestler("Al", world.dir.File("power.tbm"));
+    OpenRoster(RecordKind::Wrestler);
+    Select("Al");
+    Click(Roster(), "cmdEdit");
+    frmWrestler* editor = WrestlerEditor();
+    ASSERT_NE(editor, nullptr);
+    testing::Active(editor);
+    auto* box = Child<QLineEdit>(editor, "txtMoveList");
+    Child<QComboBox>(editor, "cmbManager")->lineEdit()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, "typed");
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(face->state().readOnly);
+    EXPECT_EQ(face->text(QAccessible::Name), "Move List");
+    EXPECT_EQ(face->text(QAccessible::Value), "Default");
+    EXPECT_EQ(face->text(QAccessible::Description), world.Path("power.tbm"));
+
+    world.dialogs.answers = {world.Path("flyer.tbm")};
+    Recorder recorder;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to Browse
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    QStringList told;
+    for (const testing::Heard& h : recorder.heard) {
+        if (h.type == QAccessible::Focus && h.object == box && h.reaches) {
+            told << h.text + " / " + face->text(QAccessible::Description);
+        }
+    }
+    EXPECT_EQ(told, QStringList({"Flyer / " + world.Path("flyer.tbm")}));
+    world.ExpectAllAnswered();
+}
+
 struct WindowCase {
     const char* name;
     const char* open;  // the menu item that opens it, or "add ..." through the roster list

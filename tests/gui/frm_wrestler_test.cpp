@@ -61,7 +61,7 @@ TEST_F(WrestlerEditorTest, OpensOnANewWrestlerWithTheLoadContentsAndAddsThem) {
     EXPECT_EQ(Items(Child<QComboBox>(editor, "cmbManager")), QStringList({"None"}));
     EXPECT_EQ(Items(Child<QComboBox>(editor, "cmbType")),
               QStringList({"Knockout", "Pin", "Submission", "Top-Rope"}));
-    EXPECT_FALSE(Child<QLineEdit>(editor, "txtMoveList")->isEnabled());
+    EXPECT_TRUE(Child<QLineEdit>(editor, "txtMoveList")->isReadOnly());
     EXPECT_FALSE(Child<QLabel>(editor, "Label14")->isVisible());
     EXPECT_EQ(Child<QGroupBox>(editor, "Frame3")->title(), "Strength (1)");
     EXPECT_EQ(Child<QGroupBox>(editor, "Frame4")->title(), "Charisma (1)");
@@ -474,10 +474,10 @@ TEST_F(WrestlerEditorTest, TabGoesThroughTheFormAndNamedBoxesSelectTheirText) {
     frmWrestler* editor = EditWrestler(QStringLiteral("Al"));
     EXPECT_EQ(QApplication::focusWidget(), Child<QLineEdit>(editor, "txtName"));
     const std::vector<const char*> order = {
-        "txtName",   "txtTown",         "cmbAlign",        "txtIntro", "cmbManager",
-        "cmdBrowse", "cmbTitle",        "txtFinisher",     "cmbType",  "txtHeight",
-        "txtWeight", "Strength_Scroll", "Charisma_Scroll", "txtWins",  "txtLosses",
-        "cmdHTML",   "cmdEXPORT",       "cmdOK",           "cmdCancel"};
+        "txtName",     "txtTown",   "cmbAlign",        "txtIntro",        "cmbManager",
+        "txtMoveList", "cmdBrowse", "cmbTitle",        "txtFinisher",     "cmbType",
+        "txtHeight",   "txtWeight", "Strength_Scroll", "Charisma_Scroll", "txtWins",
+        "txtLosses",   "cmdOK",     "cmdCancel"};
     for (size_t k = 1; k < order.size(); ++k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focused = QApplication::focusWidget();
