@@ -121,8 +121,9 @@ TEST_F(RosterTest, AContextMenuIsAPopupMenuOfItems) {
 }
 
 // A box that selects its text as it gets the focus is read with its whole
-// value: the focus is told with the value selected already, and nothing
-// selects it again after (which a reader would read as a bare "selected").
+// value: the focus is told with the value selected already, the caret not
+// moved, and nothing selects it again after (which a reader would read as
+// a bare "selected").
 struct SelectedCase {
     const char* name;
     const char* open;
@@ -168,6 +169,9 @@ TEST_P(ReadWhole, ABoxSelectedOnFocusIsToldWithItsValueSelected) {
         if (h.object != box || !h.reaches) {
             continue;
         }
+        // A caret moving in the box tells a reader the focus came there,
+        // and it would not read the box as the focus comes.
+        EXPECT_NE(h.type, QAccessible::TextCaretMoved) << "the caret moved";
         if (h.type == QAccessible::Focus) {
             told << h.selected;
             afterFocus = true;

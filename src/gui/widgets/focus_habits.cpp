@@ -34,15 +34,16 @@ class OnFocusIn : public QObject {
 };
 
 // The whole text selected, the caret at the start; nothing changes (and
-// nothing is told) when it is so already.
+// nothing is told) when it is so already. The caret moves only where it
+// was not at the start: a screen reader takes a caret moving in a box for
+// the focus come there, and would then not read the box as the focus comes.
 void SelectWhole(QLineEdit* edit) {
     const int length = static_cast<int>(edit->text().size());
     if (edit->cursorPosition() == 0 &&
         (length == 0 || (edit->selectionStart() == 0 && edit->selectionLength() == length))) {
         return;
     }
-    edit->setCursorPosition(length);
-    edit->cursorBackward(true, length);
+    edit->setSelection(length, -length);
 }
 
 }  // namespace
