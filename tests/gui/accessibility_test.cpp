@@ -259,9 +259,17 @@ TEST_F(RosterTest, TheMoveListBoxIsReadWithItsPathAndTheListBrowseChose) {
     EXPECT_EQ(QApplication::focusWidget(), box);
     QStringList told;
     for (const testing::Heard& h : recorder.heard) {
-        if (h.type == QAccessible::Focus && h.object == box && h.reaches) {
+        if (h.object != box || !h.reaches) {
+            continue;
+        }
+        if (h.type == QAccessible::Focus) {
             told << h.text + " / " + face->text(QAccessible::Description);
         }
+        // Filled before its focus without a word: a reader takes the caret
+        // moving in a box for the focus come there, and would not read it.
+        EXPECT_FALSE(h.type == QAccessible::TextCaretMoved || h.type == QAccessible::TextInserted ||
+                     h.type == QAccessible::TextRemoved || h.type == QAccessible::TextUpdated)
+            << "the box heard being filled (event " << h.type << ")";
     }
     EXPECT_EQ(told, QStringList({"Flyer / " + world.Path("flyer.tbm")}));
     world.ExpectAllAnswered();

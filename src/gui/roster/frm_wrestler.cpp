@@ -18,6 +18,7 @@
 #include "gui/widgets/focus_habits.h"
 #include "gui/widgets/idle_button.h"
 #include "gui/widgets/named_colour.h"
+#include "gui/widgets/screen_reader_events.h"
 #include "gui/windows/finish_window.h"
 #include "gui/windows/scrolling_body.h"
 
@@ -246,13 +247,17 @@ void frmWrestler::Browse() {
     // A list with only its style is a list all the same, to be filled
     // later; a match says so if it is still empty then.
     auto* moveList = form_.Of<QLineEdit>(&WrestlerRecord::MoveList);
-    moveList->setText(services_.codec.ToDisplay(list.style));
-    moveList->setCursorPosition(0);  // shown from its beginning, as every box is
-    form_.SetValue(&WrestlerRecord::MoveListPath,
-                   services_.codec.ToDisplay(StoredMoveListPath(*chosen)));
-    ShowMoveListPath();
-    // The box that shows the choice takes the focus, and a screen reader
-    // reads the list chosen and its path.
+    {
+        // The box that shows the choice is filled without a word, then
+        // takes the focus: a screen reader reads the list chosen and its
+        // path (and does not take the box's caret moving for the focus).
+        const QuietWhileFilling quiet(this);
+        moveList->setText(services_.codec.ToDisplay(list.style));
+        moveList->setCursorPosition(0);  // shown from its beginning, as every box is
+        form_.SetValue(&WrestlerRecord::MoveListPath,
+                       services_.codec.ToDisplay(StoredMoveListPath(*chosen)));
+        ShowMoveListPath();
+    }
     moveList->setFocus();
 }
 
