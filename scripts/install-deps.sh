@@ -13,7 +13,8 @@ case "${1:-test}" in
     package) packages=("${build[@]}" dpkg-dev file lintian) ;;
     test)
         packages=("${build[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang
-                  libclang-rt-dev desktop-file-utils appstream shared-mime-info dpkg-dev file lintian)
+                  libclang-rt-dev desktop-file-utils appstream shared-mime-info dpkg-dev file lintian
+                  xvfb xauth dbus-daemon at-spi2-core python3-pyatspi xdotool openbox)
         ;;
     *)
         echo "usage: $0 [run|package|test]" >&2
