@@ -124,8 +124,10 @@ def activate_main():
 def menus():
     activate_main()
     start = time.time()
-    keys("alt+e", "Down", "Down", pause=0.6)
-    items = [name for role, name, _ in focused_since(start) if role == "menu item"]
+    items = []
+    for key in ("alt+e", "Down", "Down"):
+        key_to_focus(key)
+        items = [name for role, name, _ in focused_since(start) if role == "menu item"]
     if items[:1] == ["Fed"]:
         items = items[1:]  # the menu bar's own item, as the menu opens
     check("Alt+E, Down, Down tell the menu items", items == ["Fed Options", "Edit", "Book Card"],
@@ -137,9 +139,8 @@ def enter_on_edit_titles():
     activate_main()
     start = time.time()
     keys("Down", "Down", "Down", "Down", "Return", pause=0.4)
-    pump(1.0)
+    titles = wait_focus(start, lambda role, name: role == "list" and name == "Titles")
     ok = activated_since(start, "Title Editor")
-    titles = wait_focus(start, lambda role, name: role == "list" and name == "Titles", 2.0)
     check("Enter on Edit Titles opens the title list", ok and titles is not None,
           "focus went to %r" % [(r, n) for r, n, _ in focused_since(start)])
     keys("Escape", pause=0.8)
@@ -305,7 +306,13 @@ class Program:
         self.process = subprocess.Popen([program, federation], env=env, cwd=folder,
                                         stderr=subprocess.DEVNULL)
         find_app()
-        pump(1.5)
+        # Ready once its window is active and its command list has the focus.
+        start = time.time()
+        for _ in range(20):
+            activate_main()
+            if wait_focus(start, lambda role, name: role == "list", 1.0) is not None:
+                break
+        pump(1.0)
 
     def stop(self):
         self.process.kill()
