@@ -189,11 +189,11 @@ TEST_P(Palettes, KeepTheNamedColoursReadable) {
     QWidget* editor = OpenWindow("add wrestler", "frmWrestler");
     ASSERT_NE(editor, nullptr);
     const QPalette box = testing::Child<QLineEdit>(editor, "txtMoveList")->palette();
-    EXPECT_GE(Contrast(box.color(QPalette::Disabled, QPalette::Text),
-                       box.color(QPalette::Disabled, QPalette::Base)),
+    EXPECT_GE(Contrast(box.color(QPalette::Active, QPalette::Text),
+                       box.color(QPalette::Active, QPalette::Base)),
               4.5);
     if (light) {
-        EXPECT_EQ(box.color(QPalette::Disabled, QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
+        EXPECT_EQ(box.color(QPalette::Active, QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
     }
 }
 
