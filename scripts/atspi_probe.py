@@ -8,6 +8,8 @@ expose (name, text, value, labels, interfaces).
         tests/fixtures/example.tbf [all]
 
 Needs at-spi2-core, python3-pyatspi and xdotool ("all" prints every control).
+scripts/atspi_checks.py checks what a screen reader is told as a user works
+the program, with the helpers here.
 """
 import collections, os, signal, subprocess, sys, time
 import pyatspi
@@ -136,4 +138,5 @@ def probe():
     dump(editor, None if "all" in sys.argv else
          ("dialog", "combo box", "scroll bar", "list", "list item", "text", "menu", "menu item"))
 
-main()
+if __name__ == "__main__":
+    main()

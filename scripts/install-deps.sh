@@ -16,7 +16,8 @@ case "${1:-test}" in
     test)
         packages=("${build[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang
                   libclang-rt-dev desktop-file-utils appstream shared-mime-info "${packaging[@]}"
-                  autopkgtest xvfb xauth xdotool xdg-utils libglib2.0-bin libfile-mimeinfo-perl)
+                  autopkgtest xvfb xauth xdotool xdg-utils libglib2.0-bin libfile-mimeinfo-perl
+                  dbus-daemon at-spi2-core python3-pyatspi openbox)
         ;;
     *)
         echo "usage: $0 [run|package|test]" >&2

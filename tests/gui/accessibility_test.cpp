@@ -3,16 +3,20 @@
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QApplication>
+#include <QMenu>
 #include <QScrollBar>
+#include <memory>
 
 #include "gui/match/frm_one_on_one.h"
 #include "gui/movelists/frm_moves.h"
+#include "heard_events.h"
 #include "roster_fixture.h"
 
 namespace tarrowby {
 namespace {
 
 using ::tarrowby::testing::Child;
+using ::tarrowby::testing::Recorder;
 using ::tarrowby::testing::RosterTest;
 using ::tarrowby::testing::Trigger;
 
@@ -65,6 +69,210 @@ TEST_F(RosterTest, EveryWindowIsAWindowOrADialogToAScreenReader) {
         EXPECT_TRUE(face->role() == QAccessible::Window || face->role() == QAccessible::Dialog)
             << name << " has role " << face->role();
     }
+}
+
+// The menus are Qt's popup menus to a screen reader: as the keys move
+// through a menu and into its submenu, each item they land on is told with
+// its text, and read with its shortcut.
+TEST_F(RosterTest, MenuItemsAreToldAsTheKeysMoveThroughThem) {
+    Child<QListWidget>(&main, "lstFed")->setFocus();
+    Recorder recorder;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Right}) {
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        QTest::keyClick(popup, key);
+    }
+    auto* fed = Child<QMenu>(&main, "mnuFed");
+    auto* edit = Child<QMenu>(&main, "mnuFed_Edit");
+    EXPECT_EQ(recorder.FocusNames(fed), QStringList({"Fed Options", "Edit", "Book Card", "Edit"}));
+    EXPECT_EQ(recorder.FocusNames(edit), QStringList({"Wrestlers"}));
+
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(fed);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
+    QStringList items;
+    for (int i = 0; i < menu->childCount(); ++i) {
+        QAccessibleInterface* item = menu->child(i);
+        ASSERT_NE(item, nullptr);
+        if (item->role() == QAccessible::MenuItem) {
+            items << item->text(QAccessible::Name) + "/" + item->text(QAccessible::Accelerator);
+        }
+    }
+    EXPECT_EQ(items, QStringList({"Fed Options/Alt+F", "Edit/Alt+E", "Book Card/Ctrl+B",
+                                  "Rankings/Alt+R"}));
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+    }
+}
+
+// A context menu (a text box's own) is a popup menu of its items too.
+TEST_F(RosterTest, AContextMenuIsAPopupMenuOfItems) {
+    OpenRoster(RecordKind::Wrestler);
+    Click(Roster(), "cmdAdd");
+    auto* name = Child<QLineEdit>(WrestlerEditor(), "txtName");
+    std::unique_ptr<QMenu> context(name->createStandardContextMenu());
+    context->setParent(name, Qt::Popup);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(context.get());
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::PopupMenu);
+    ASSERT_GT(face->childCount(), 0);
+    EXPECT_EQ(face->child(0)->role(), QAccessible::MenuItem);
+}
+
+// A box that selects its text as it gets the focus is read with its whole
+// value: the focus is told with the value selected already, the caret not
+// moved, and nothing selects it again after (which a reader would read as
+// a bare "selected").
+struct SelectedCase {
+    const char* name;
+    const char* open;
+    const char* window;
+    const char* from;  // the control the key leaves
+    Qt::Key key;
+    const char* box;
+    QString value;
+    friend void PrintTo(const SelectedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ReadWhole : public RosterTest, public ::testing::WithParamInterface<SelectedCase> {};
+
+TEST_P(ReadWhole, ABoxSelectedOnFocusIsToldWithItsValueSelected) {
+    WrestlerRecord al;
+    al.Name = "Al";
+    al.Wins = "12";
+    al.Losses = "3";
+    ASSERT_TRUE(world.model.Add<WrestlerRecord>(al).ok());
+    QWidget* window = nullptr;
+    if (std::string(GetParam().open) == "edit wrestler") {
+        OpenRoster(RecordKind::Wrestler);
+        Select("Al");
+        Click(Roster(), "cmdEdit");
+        window = WrestlerEditor();
+    } else {
+        window = OpenWindow(GetParam().open, GetParam().window);
+    }
+    ASSERT_NE(window, nullptr);
+    testing::Active(window);
+    auto* from = Child<QWidget>(window, GetParam().from);
+    from->setFocus();
+    QApplication::processEvents();
+    Recorder recorder;
+    QTest::keyClick(from, GetParam().key,
+                    GetParam().key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    QApplication::processEvents();
+    auto* box = Child<QLineEdit>(window, GetParam().box);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QStringList told;  // what was selected as each focus was told
+    bool afterFocus = false;
+    for (const testing::Heard& h : recorder.heard) {
+        if (h.object != box || !h.reaches) {
+            continue;
+        }
+        // A caret moving in the box tells a reader the focus came there,
+        // and it would not read the box as the focus comes.
+        EXPECT_NE(h.type, QAccessible::TextCaretMoved) << "the caret moved";
+        if (h.type == QAccessible::Focus) {
+            told << h.selected;
+            afterFocus = true;
+        } else if (afterFocus) {
+            EXPECT_FALSE(h.type == QAccessible::TextSelectionChanged ||
+                         h.type == QAccessible::TextCaretMoved)
+                << "selected again after its focus was told (event " << h.type << ")";
+        }
+    }
+    EXPECT_EQ(told, QStringList({GetParam().value}));
+    EXPECT_EQ(box->selectedText(), GetParam().value);
+    EXPECT_EQ(box->cursorPosition(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, ReadWhole,
+    ::testing::Values(SelectedCase{"Wins", "edit wrestler", "frmWrestler", "Charisma_Scroll",
+                                   Qt::Key_Tab, "txtWins", "12"},
+                      SelectedCase{"Losses", "edit wrestler", "frmWrestler", "txtWins", Qt::Key_Tab,
+                                   "txtLosses", "3"},
+                      SelectedCase{"TxtColorBackFromOk", "mnuFed_FedOptions", "frmFedOptions",
+                                   "Command1", Qt::Key_Backtab, "txtTXTColor", "white"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The buttons that do nothing yet are no Tab stops, and say what they do.
+TEST_F(RosterTest, ButtonsThatDoNothingAreNoTabStopsAndSaySo) {
+    world.AddWrestler("Al");
+    OpenRoster(RecordKind::Wrestler);
+    QWidget* roster = Roster();
+    Select("Al");
+    Click(roster, "cmdEdit");
+    for (const auto& [window, idle] :
+         {std::pair<QWidget*, QStringList>{WrestlerEditor(), {"cmdHTML", "cmdEXPORT"}},
+          std::pair<QWidget*, QStringList>{roster, {"cmdImport"}}}) {
+        ASSERT_NE(window, nullptr);
+        testing::Active(window);
+        QStringList visited;
+        for (int tab = 0; tab < 40; ++tab) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        for (const QString& name : idle) {
+            auto* button = Child<QPushButton>(window, name);
+            EXPECT_TRUE(button->isVisible()) << name.toStdString();
+            EXPECT_FALSE(visited.contains(name)) << name.toStdString() << " is a Tab stop";
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+            ASSERT_NE(face, nullptr);
+            EXPECT_EQ(face->text(QAccessible::Description), "Does nothing yet");
+        }
+        if (window == WrestlerEditor()) {
+            Click(window, "cmdCancel");
+        }
+    }
+}
+
+// The move list box is a Tab stop that cannot be typed into, read with the
+// list's style and, as its description, the list file's path; after Browse
+// it takes the focus, read with the list chosen.
+TEST_F(RosterTest, TheMoveListBoxIsReadWithItsPathAndTheListBrowseChose) {
+    testing::WriteFile(world.dir.File("flyer.tbm"), "Flyer\r\n#A flies at #R!\r\n");
+    world.AddWrestler("Al", world.dir.File("power.tbm"));
+    OpenRoster(RecordKind::Wrestler);
+    Select("Al");
+    Click(Roster(), "cmdEdit");
+    frmWrestler* editor = WrestlerEditor();
+    ASSERT_NE(editor, nullptr);
+    testing::Active(editor);
+    auto* box = Child<QLineEdit>(editor, "txtMoveList");
+    Child<QComboBox>(editor, "cmbManager")->lineEdit()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, "typed");
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(face->state().readOnly);
+    EXPECT_EQ(face->text(QAccessible::Name), "Move List");
+    EXPECT_EQ(face->text(QAccessible::Value), "Default");
+    EXPECT_EQ(face->text(QAccessible::Description), world.Path("power.tbm"));
+
+    world.dialogs.answers = {world.Path("flyer.tbm")};
+    Recorder recorder;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to Browse
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    QStringList told;
+    for (const testing::Heard& h : recorder.heard) {
+        if (h.object != box || !h.reaches) {
+            continue;
+        }
+        if (h.type == QAccessible::Focus) {
+            told << h.text + " / " + face->text(QAccessible::Description);
+        }
+        // Filled before its focus without a word: a reader takes the caret
+        // moving in a box for the focus come there, and would not read it.
+        EXPECT_FALSE(h.type == QAccessible::TextCaretMoved || h.type == QAccessible::TextInserted ||
+                     h.type == QAccessible::TextRemoved || h.type == QAccessible::TextUpdated)
+            << "the box heard being filled (event " << h.type << ")";
+    }
+    EXPECT_EQ(told, QStringList({"Flyer / " + world.Path("flyer.tbm")}));
+    world.ExpectAllAnswered();
 }
 
 struct WindowCase {

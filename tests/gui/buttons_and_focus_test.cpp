@@ -24,7 +24,6 @@ enum class Outcome {
     ClosedUnstored,  // the window closed and the document is as it was
     Stored,          // the window closed and the document holds what was typed
     AskedForAFile,   // the file dialog was asked; the window stays open
-    NothingElse,     // the window stays open and nothing was asked or stored
     EditorOpened,    // the roster list opened an editor and stays open
     RemoveAsked,     // the roster list asked before removing and stays open
     MoveAdded,       // the move list editor added the typed move
@@ -113,12 +112,6 @@ class Pressing : public RosterTest {
                 EXPECT_EQ(world.dialogs.calls.size(), 1u);
                 EXPECT_TRUE(DocumentAsBefore());
                 break;
-            case Outcome::NothingElse:
-                EXPECT_TRUE(open);
-                EXPECT_TRUE(world.messages.calls.empty());
-                EXPECT_TRUE(world.dialogs.calls.empty());
-                EXPECT_TRUE(DocumentAsBefore());
-                break;
             case Outcome::EditorOpened:
                 EXPECT_TRUE(open);
                 EXPECT_TRUE(WrestlerEditor() || TitleEditor());
@@ -186,10 +179,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Outcome::ClosedUnstored},
             PressCase{"WrestlerBrowse", "edit wrestler", "frmWrestler", "txtTown", "cmdBrowse",
                       Outcome::AskedForAFile},
-            PressCase{"WrestlerHTML", "edit wrestler", "frmWrestler", "txtTown", "cmdHTML",
-                      Outcome::NothingElse},
-            PressCase{"WrestlerExport", "edit wrestler", "frmWrestler", "txtTown", "cmdEXPORT",
-                      Outcome::NothingElse},
             PressCase{"TitleCancel", "edit title", "frmTitles", "txtTitle", "cmdCancel",
                       Outcome::ClosedUnstored},
             PressCase{"FedOptionsCancel", "mnuFed_FedOptions", "frmFedOptions", "txtOwner",
@@ -199,8 +188,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Outcome::EditorOpened},
             PressCase{"WrestlersRemove", "wrestlers", "frmEdit", "", "cmdRemove",
                       Outcome::RemoveAsked},
-            PressCase{"WrestlersImport", "wrestlers", "frmEdit", "", "cmdImport",
-                      Outcome::NothingElse},
             PressCase{"TitlesAdd", "titles", "frmEdit", "", "cmdAdd", Outcome::EditorOpened},
             PressCase{"TitlesRemove", "titles", "frmEdit", "", "cmdRemove", Outcome::RemoveAsked},
             PressCase{"WrestlersOk", "wrestlers", "frmEdit", "", "cmdOk", Outcome::ClosedUnstored},

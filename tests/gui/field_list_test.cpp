@@ -64,7 +64,7 @@ class FieldListWalk : public RosterTest {
                 case FieldControl::Text: {
                     auto* edit = Child<QLineEdit>(editor, name);
                     EXPECT_EQ(edit->text(), value) << what;
-                    if (edit->isEnabled()) {
+                    if (edit->isEnabled() && !edit->isReadOnly()) {  // a box to type into
                         // Counts must be whole numbers; the rest is free text.
                         const bool count = what == "Wins" || what == "Losses";
                         const QString typed =

@@ -61,7 +61,7 @@ TEST_F(WrestlerEditorTest, OpensOnANewWrestlerWithTheLoadContentsAndAddsThem) {
     EXPECT_EQ(Items(Child<QComboBox>(editor, "cmbManager")), QStringList({"None"}));
     EXPECT_EQ(Items(Child<QComboBox>(editor, "cmbType")),
               QStringList({"Knockout", "Pin", "Submission", "Top-Rope"}));
-    EXPECT_FALSE(Child<QLineEdit>(editor, "txtMoveList")->isEnabled());
+    EXPECT_TRUE(Child<QLineEdit>(editor, "txtMoveList")->isReadOnly());
     EXPECT_FALSE(Child<QLabel>(editor, "Label14")->isVisible());
     EXPECT_EQ(Child<QGroupBox>(editor, "Frame3")->title(), "Strength (1)");
     EXPECT_EQ(Child<QGroupBox>(editor, "Frame4")->title(), "Charisma (1)");
@@ -140,19 +140,19 @@ INSTANTIATE_TEST_SUITE_P(
         FirstArrow{"NewAlignDown", "cmbAlign", nullptr, 2, Qt::Key_Down, "Heel"},
         FirstArrow{"NewAlignUp", "cmbAlign", nullptr, 2, Qt::Key_Up, "Face"},
         FirstArrow{"NewManagerDown", "cmbManager", nullptr, 4, Qt::Key_Down, "None"},
-        FirstArrow{"NewTitleDown", "cmbTitle", nullptr, 6, Qt::Key_Down, "world"},
-        FirstArrow{"NewTitleUp", "cmbTitle", nullptr, 6, Qt::Key_Up, "Alpha"},
-        FirstArrow{"NewTypeDown", "cmbType", nullptr, 8, Qt::Key_Down, "Pin"},
+        FirstArrow{"NewTitleDown", "cmbTitle", nullptr, 7, Qt::Key_Down, "world"},
+        FirstArrow{"NewTitleUp", "cmbTitle", nullptr, 7, Qt::Key_Up, "Alpha"},
+        FirstArrow{"NewTypeDown", "cmbType", nullptr, 9, Qt::Key_Down, "Pin"},
         FirstArrow{"EditedAlignDown", "cmbAlign", "Heel", 2, Qt::Key_Down, "Neutral"},
         FirstArrow{"EditedAlignUp", "cmbAlign", "Neutral", 2, Qt::Key_Up, "Heel"},
-        FirstArrow{"EditedTitleDown", "cmbTitle", "World", 6, Qt::Key_Down, "Zed"},
-        FirstArrow{"EditedTitleUp", "cmbTitle", "World", 6, Qt::Key_Up, "world"},
-        FirstArrow{"EditedLowerCaseTitleDown", "cmbTitle", "world", 6, Qt::Key_Down, "World"},
-        FirstArrow{"EditedTypeDown", "cmbType", "Submission", 8, Qt::Key_Down, "Top-Rope"},
-        FirstArrow{"EditedTypeUp", "cmbType", "Pin", 8, Qt::Key_Up, "Knockout"},
+        FirstArrow{"EditedTitleDown", "cmbTitle", "World", 7, Qt::Key_Down, "Zed"},
+        FirstArrow{"EditedTitleUp", "cmbTitle", "World", 7, Qt::Key_Up, "world"},
+        FirstArrow{"EditedLowerCaseTitleDown", "cmbTitle", "world", 7, Qt::Key_Down, "World"},
+        FirstArrow{"EditedTypeDown", "cmbType", "Submission", 9, Qt::Key_Down, "Top-Rope"},
+        FirstArrow{"EditedTypeUp", "cmbType", "Pin", 9, Qt::Key_Up, "Knockout"},
         FirstArrow{"StoredAlignNotOffered", "cmbAlign", "Tweener", 2, Qt::Key_Down, "Face"},
         FirstArrow{"StoredAlignInOtherCase", "cmbAlign", "heel", 2, Qt::Key_Down, "Face"},
-        FirstArrow{"StoredTitleNotOffered", "cmbTitle", "Lost Belt", 6, Qt::Key_Down, "Alpha"}),
+        FirstArrow{"StoredTitleNotOffered", "cmbTitle", "Lost Belt", 7, Qt::Key_Down, "Alpha"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Only titles whose Singles is exactly "True" are offered, sorted with
@@ -564,10 +564,10 @@ TEST_F(WrestlerEditorTest, TabGoesThroughTheFormAndNamedBoxesSelectTheirText) {
     frmWrestler* editor = EditWrestler(QStringLiteral("Al"));
     EXPECT_EQ(QApplication::focusWidget(), Child<QLineEdit>(editor, "txtName"));
     const std::vector<const char*> order = {
-        "txtName",   "txtTown",         "cmbAlign",        "txtIntro", "cmbManager",
-        "cmdBrowse", "cmbTitle",        "txtFinisher",     "cmbType",  "txtHeight",
-        "txtWeight", "Strength_Scroll", "Charisma_Scroll", "txtWins",  "txtLosses",
-        "cmdHTML",   "cmdEXPORT",       "cmdOK",           "cmdCancel"};
+        "txtName",     "txtTown",   "cmbAlign",        "txtIntro",        "cmbManager",
+        "txtMoveList", "cmdBrowse", "cmbTitle",        "txtFinisher",     "cmbType",
+        "txtHeight",   "txtWeight", "Strength_Scroll", "Charisma_Scroll", "txtWins",
+        "txtLosses",   "cmdOK",     "cmdCancel"};
     for (size_t k = 1; k < order.size(); ++k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focused = QApplication::focusWidget();

@@ -21,6 +21,10 @@ struct Heard {
     int child;
     QString name;  // of the entry (or the object) the event is about
     bool reaches;  // passed on to the desktop's screen readers
+    // What a reader reading the object as it hears the event finds: its
+    // text, and the part of it selected.
+    QString text;
+    QString selected;
 };
 
 // The events since the recorder was made, as the platform's accessibility
@@ -68,9 +72,20 @@ class Recorder {
             return;
         }
         QAccessibleInterface* face = event->accessibleInterface();
+        QString text;
+        QString selected;
+        if (QAccessibleTextInterface* t = face ? face->textInterface() : nullptr) {
+            text = t->text(0, t->characterCount());
+            if (t->selectionCount() > 0) {
+                int start = 0;
+                int end = 0;
+                t->selection(0, &start, &end);
+                selected = t->text(start, end);
+            }
+        }
         recording->heard.push_back({event->type(), event->object(), event->child(),
                                     face ? face->text(QAccessible::Name) : QString(),
-                                    ReachesScreenReaders(event)});
+                                    ReachesScreenReaders(event), text, selected});
     }
 
     QAccessible::UpdateHandler previous_ = nullptr;

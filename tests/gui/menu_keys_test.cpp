@@ -182,7 +182,19 @@ INSTANTIATE_TEST_SUITE_P(
                      {"frmEdit"},
                      QStringLiteral("Wrestler Editor")},
         MenuKeysCase{"CtrlT", {{Qt::Key_T, Qt::ControlModifier}}, ""},
-        MenuKeysCase{"CtrlB", {{Qt::Key_B, Qt::ControlModifier}}, "", {"frmOneOnOne"}}),
+        MenuKeysCase{"CtrlB", {{Qt::Key_B, Qt::ControlModifier}}, "", {"frmOneOnOne"}},
+        // Enter (or keypad Enter) on an entry of the command list runs it,
+        // as Run Option does; on no entry, or one that does nothing, nothing.
+        MenuKeysCase{
+            "DownToEditTitlesEnter",
+            {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Return}},
+            "",
+            {"frmEdit"},
+            QStringLiteral("Title Editor")},
+        MenuKeysCase{
+            "DownToEditFedKeypadEnter", {{Qt::Key_Down}, {Qt::Key_Enter}}, "", {"frmFedOptions"}},
+        MenuKeysCase{"EnterOnNoEntry", {{Qt::Key_Return}}, ""},
+        MenuKeysCase{"EndToRankingsEnter", {{Qt::Key_End}, {Qt::Key_Return}}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -22,8 +22,10 @@
 #include "gui/platform/text_codec.h"
 #include "gui/widgets/focus_habits.h"
 #include "gui/widgets/long_list_view.h"
+#include "heard_events.h"
 #include "scratch_files.h"
 #include "test_support.h"
+#include "window_test.h"
 
 namespace tarrowby {
 namespace {
@@ -69,6 +71,54 @@ TEST(QtFileDialogs, StartInsideFoldersWhateverBytesTheirNamesHold) {
         EXPECT_EQ(listed, QStringList({"list.tbm"})) << name;
         EXPECT_EQ(chosen, std::optional(folder + "/list.tbm")) << name;
     }
+}
+
+// A file dialog closed while the list of completions it opened for the
+// typed name is still up gives the window underneath back: that window is
+// active again and its focused control is told to a screen reader.
+TEST(QtFileDialogs, GiveTheWindowUnderneathBackAsTheyClose) {
+    testing::TempDir dir;
+    testing::WriteFile(dir.File("power.tbm"), "Power\r\n");
+    testing::WriteFile(dir.File("powerhouse.tbm"), "Powerhouse\r\n");
+    QWidget window;
+    auto* box = new QLineEdit(&window);
+    (new QVBoxLayout(&window))->addWidget(box);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    bool completing = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* name =
+            dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name) {
+            ADD_FAILURE() << "no dialog";
+            return;
+        }
+        // Typed as a user types it, until the list of completions is up.
+        for (int wait = 0; wait < 100 && !QApplication::activePopupWidget(); ++wait) {
+            name->clear();
+            QTest::keyClicks(name, QStringLiteral("pow"));
+            QTest::qWait(20);
+        }
+        completing = QApplication::activePopupWidget() != nullptr;
+        name->setText(QStringLiteral("power.tbm"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open Movelist...");
+    request.filter = kMoveListFilter;
+    request.initialFolder = dir.path();
+    QtFileDialogs dialogs;
+    testing::Recorder recorder;
+    const std::optional<std::string> chosen = dialogs.Open(box, request);
+    EXPECT_TRUE(completing) << "the completions never came up";
+    EXPECT_EQ(chosen, std::optional(dir.File("power.tbm")));
+    EXPECT_TRUE(testing::BecomesActive(&window));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_FALSE(recorder.FocusNames(box).isEmpty()) << "the box's focus is not told";
 }
 
 // Saving a copy under another name starts beside the file, or in the

@@ -1,6 +1,7 @@
 // What a screen reader hears as a window opens: the window itself first,
 // then its focus; not each box being filled before the window shows.
 #include <QAccessible>
+#include <QApplication>
 
 #include "heard_events.h"
 #include "roster_fixture.h"
@@ -12,6 +13,7 @@ using ::tarrowby::testing::Child;
 using ::tarrowby::testing::Heard;
 using ::tarrowby::testing::Recorder;
 using ::tarrowby::testing::RosterTest;
+using ::tarrowby::testing::Trigger;
 
 bool IsIn(const QObject* object, const QWidget* window) {
     const auto* widget = qobject_cast<const QWidget*>(object);
@@ -79,6 +81,37 @@ INSTANTIATE_TEST_SUITE_P(Editors, OpeningTheEditor,
                          ::testing::Values(OpeningCase{"Add", "cmdAdd", 0},
                                            OpeningCase{"Edit", "cmdEdit", 2}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The move list editor opened on a file: the reader hears its style box
+// take the focus holding the file's style, and nothing of the boxes being
+// filled (the window is on the screen, and active, while its dialog asks
+// for the file).
+TEST_F(RosterTest, TheMoveListEditorIsHeardWithItsStyleBoxFilled) {
+    testing::WriteFile(world.dir.File("power.tbm"), "Power\r\n#A slams #R!\r\n");
+    world.dialogs.answers = {world.Path("power.tbm")};
+    world.dialogs.runsEventLoop = true;
+    Recorder recorder;
+    Trigger(&main, "mnuDatabase_Moves");
+    auto* editor = main.findChild<QWidget*>(QStringLiteral("frmMoves"));
+    ASSERT_NE(editor, nullptr);
+    testing::Active(editor);
+    QApplication::processEvents();
+    auto* style = Child<QLineEdit>(editor, "Text1");
+    EXPECT_EQ(QApplication::focusWidget(), style);
+    QStringList focused;  // the style box's text each time its focus is told
+    for (const Heard& h : HeardAbout(recorder, editor)) {
+        if (h.object != style) {
+            continue;
+        }
+        if (h.type == QAccessible::Focus) {
+            focused << h.text;
+        }
+        EXPECT_FALSE(h.type == QAccessible::TextInserted || h.type == QAccessible::TextRemoved ||
+                     h.type == QAccessible::TextUpdated)
+            << "the style box heard being filled";
+    }
+    EXPECT_EQ(focused, QStringList({"Power"}));
+}
 
 // Once on the screen, a window's changes are heard, hidden or not: a
 // reader that read it keeps up with it.

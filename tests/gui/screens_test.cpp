@@ -69,6 +69,68 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownWindow{"MatchCard", "mnuFed_BookCard", "frmOneOnOne"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Where a window's contents scroll (a small screen, large fonts), Tab and
+// Shift+Tab never leave the focused control out of view: also from the
+// buttons below the scrolling body into it, and by a click on a control
+// half in view.
+class TabKeys : public RosterTest, public ::testing::WithParamInterface<ShownWindow> {};
+
+TEST_P(TabKeys, KeepTheFocusedControlInView) {
+    world.AddWrestler("Al");
+    QWidget* window = nullptr;
+    if (std::string(GetParam().open) == "edit wrestler") {
+        OpenRoster(RecordKind::Wrestler);
+        Select("Al");
+        Click(Roster(), "cmdEdit");
+        window = WrestlerEditor();
+    } else {
+        window = OpenWindow(GetParam().open, GetParam().window);
+    }
+    ASSERT_NE(window, nullptr);
+    testing::Active(window);
+    // As small as a small screen makes it: its contents must scroll.
+    window->resize(window->width(), window->minimumSizeHint().height() / 2);
+    QApplication::processEvents();
+    auto* area = testing::Child<QScrollArea>(window, "scrollArea");
+    ASSERT_TRUE(area->verticalScrollBar()->isVisible());
+    QWidget* body = area->widget();
+    const auto inView = [area](QWidget* control) {
+        const QRect shown(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+        return area->viewport()->rect().contains(shown);
+    };
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        for (int press = 0; press < 40; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), key,
+                            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            if (body->isAncestorOf(focus)) {
+                EXPECT_TRUE(inView(focus)) << (key == Qt::Key_Tab ? "Tab" : "Shift+Tab") << " to "
+                                           << focus->objectName().toStdString();
+            }
+        }
+    }
+    // A click on a box cut by the bottom of the view.
+    area->verticalScrollBar()->setValue(0);
+    for (QLineEdit* box : body->findChildren<QLineEdit*>()) {
+        const QPoint top = box->mapTo(area->viewport(), QPoint(0, 0));
+        if (box->isVisible() && box != QApplication::focusWidget() &&
+            !qobject_cast<QComboBox*>(box->parentWidget()) && top.y() > 0 &&
+            top.y() < area->viewport()->height() && !inView(box)) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(2, 2));
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            EXPECT_TRUE(inView(box)) << "a click on " << box->objectName().toStdString();
+            break;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, TabKeys,
+    ::testing::Values(ShownWindow{"WrestlerEditor", "edit wrestler", "frmWrestler"},
+                      ShownWindow{"FedOptions", "mnuFed_FedOptions", "frmFedOptions"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The colours the About box and the wrestler editor name: themselves on a
 // light palette, and readable on a dark one.
 // The window colours of a palette (the light one is the desktop's own).
@@ -127,11 +189,11 @@ TEST_P(Palettes, KeepTheNamedColoursReadable) {
     QWidget* editor = OpenWindow("add wrestler", "frmWrestler");
     ASSERT_NE(editor, nullptr);
     const QPalette box = testing::Child<QLineEdit>(editor, "txtMoveList")->palette();
-    EXPECT_GE(Contrast(box.color(QPalette::Disabled, QPalette::Text),
-                       box.color(QPalette::Disabled, QPalette::Base)),
+    EXPECT_GE(Contrast(box.color(QPalette::Active, QPalette::Text),
+                       box.color(QPalette::Active, QPalette::Base)),
               4.5);
     if (light) {
-        EXPECT_EQ(box.color(QPalette::Disabled, QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
+        EXPECT_EQ(box.color(QPalette::Active, QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
     }
 }
 

@@ -87,10 +87,16 @@ class ScriptedFileDialogs : public FileDialogs {
     std::deque<DialogAnswer> answers;
     std::vector<DialogCall> calls;
     std::string documents;  // the user's documents folder, as the dialogs know it
+    // Each dialog runs the event loop a while before it answers, as a real
+    // dialog's own loop does while the user picks a file.
+    bool runsEventLoop = false;
 
   private:
     std::optional<std::string> Next(bool save, const FileDialogRequest& request, QWidget* parent) {
         calls.push_back({save, request, OverShownWindow(parent)});
+        if (runsEventLoop) {
+            QTest::qWait(50);
+        }
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected file dialog: " << request.title.toStdString();
             return std::nullopt;

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QShortcut>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -93,6 +94,10 @@ frmMain::frmMain(DocumentModel& model, EditSession& session, Services& services,
 
     connect(runOption_, &QPushButton::clicked, this, &frmMain::RunOption);
     connect(commandList_, &QListWidget::itemDoubleClicked, this, &frmMain::RunOption);
+    // Enter on an entry runs it too, as in any list of commands.
+    for (QKeySequence enter : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        new QShortcut(enter, commandList_, this, &frmMain::RunOption, Qt::WidgetShortcut);
+    }
     // The caption and the title follow the document.
     connect(&model_, &DocumentModel::federationChanged, this, &frmMain::RefreshFromDocument);
     connect(&model_, &DocumentModel::pathChanged, this, &frmMain::RefreshFromDocument);

@@ -17,6 +17,7 @@
 #include "gui/widgets/desktop_font.h"
 #include "gui/widgets/list_keys.h"
 #include "gui/widgets/one_line.h"
+#include "gui/widgets/screen_reader_events.h"
 #include "gui/windows/finish_window.h"
 #include "gui/windows/scrolling_body.h"
 
@@ -28,6 +29,18 @@ W* Named(W* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
+
+// Gives the control the focus as it goes out of scope.
+class FocusOnceDone {
+  public:
+    explicit FocusOnceDone(QWidget* control) : control_(control) {}
+    ~FocusOnceDone() { control_->setFocus(); }
+    FocusOnceDone(const FocusOnceDone&) = delete;
+    FocusOnceDone& operator=(const FocusOnceDone&) = delete;
+
+  private:
+    QWidget* control_;
+};
 
 }  // namespace
 
@@ -115,6 +128,13 @@ bool frmMoves::ChangedElsewhere() const {
 }
 
 void frmMoves::Load() {
+    // While the file is asked for and read, the window itself holds the
+    // focus and says nothing of its boxes being filled; then the style box
+    // takes the focus, and a screen reader reads it with the file's style
+    // (the window is active again as soon as the dialog goes, before the
+    // box is filled).
+    setFocus();
+    const FocusOnceDone focus(style_);
     if (AskForPath(false)) {
         Read();
     }
@@ -122,6 +142,8 @@ void frmMoves::Load() {
 }
 
 void frmMoves::Load(const std::string& path) {
+    setFocus();
+    const FocusOnceDone focus(style_);
     movePath_ = path;
     Read();
 }
@@ -142,8 +164,10 @@ void frmMoves::Read() {
         movePath_.clear();
         return;
     }
+    const QuietWhileFilling quiet(this);
     version_ = version;
     style_->setText(services_.codec.ToDisplay(list.style));
+    style_->setCursorPosition(0);  // shown from its beginning, as every box is
     for (const std::string& move : list.moves) {
         moves_->addItem(services_.codec.ToDisplay(move));
     }

@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QStringList>
+#include <QTimer>
 
 #include "core/platform/file_system.h"
 #include "core/platform/program_folder.h"
@@ -61,9 +63,35 @@ class StartFolder {
     int fd_ = -1;
 };
 
+// Qt's file dialog, which closes the lists it opened (the completions of
+// the file name typed) as it closes itself: while one is open, Qt does not
+// make the window underneath active again when the dialog goes, and a
+// screen reader is left in the dialog that has gone, silent.
+class FileDialog : public QFileDialog {
+  public:
+    using QFileDialog::QFileDialog;
+    void done(int result) override {
+        for (QWidget* popup = QApplication::activePopupWidget(); popup && popup->close();
+             popup = QApplication::activePopupWidget()) {
+        }
+        QFileDialog::done(result);
+    }
+};
+
+// The window the dialog returns to is made the active window again once
+// the caller has done with the answer (filled the window, say), so its
+// focused control takes the keys and is told to a screen reader as it is
+// then, whatever the window manager did as the dialog went.
+void ReturnTo(QWidget* parent) {
+    if (parent != nullptr) {
+        QWidget* window = parent->window();
+        QTimer::singleShot(0, window, [window] { window->activateWindow(); });
+    }
+}
+
 std::optional<std::string> Run(QWidget* parent, const FileDialogRequest& request, bool save) {
     const StartFolder start(request.initialFolder);
-    QFileDialog dialog(parent, request.title, start.Shown(), ToQtFilter(request.filter));
+    FileDialog dialog(parent, request.title, start.Shown(), ToQtFilter(request.filter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save || !request.mustExist ? QFileDialog::AnyFile
                                                   : QFileDialog::ExistingFile);
@@ -80,7 +108,9 @@ std::optional<std::string> Run(QWidget* parent, const FileDialogRequest& request
     // Qt's own dialog lays itself out for a large screen; on a small one
     // (or at a large scale) it is fitted to the screen as it shows.
     KeepOnScreen(&dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    ReturnTo(parent);
+    if (!accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     return start.PathOf(QDir::cleanPath(dialog.selectedFiles().constFirst()));

@@ -10,6 +10,7 @@
 #include "gui/roster/roster_editors.h"
 #include "gui/widgets/control_habits.h"
 #include "gui/widgets/desktop_font.h"
+#include "gui/widgets/idle_button.h"
 #include "gui/widgets/list_keys.h"
 #include "gui/widgets/long_list_view.h"
 #include "gui/windows/finish_window.h"
@@ -49,6 +50,7 @@ frmEdit::frmEdit(DocumentModel& model, Services& services, RosterEditors& editor
     edit_ = Button(QStringLiteral("&Edit"), "cmdEdit", this);
     remove_ = Button(QStringLiteral("&Remove"), "cmdRemove", this);
     import_ = Button(QStringLiteral("&Import"), "cmdImport", this);
+    DoesNothingYet(import_);
     ok_ = OkButton("cmdOk", this);
 
     (new QVBoxLayout(frame_))->addWidget(names_);
@@ -61,7 +63,7 @@ frmEdit::frmEdit(DocumentModel& model, Services& services, RosterEditors& editor
     auto* layout = new QHBoxLayout(ScrollingBody(this));
     layout->addWidget(frame_, 1);
     layout->addLayout(buttons);
-    const QList<QWidget*> order = {names_, add_, edit_, remove_, import_, ok_};
+    const QList<QWidget*> order = {names_, add_, edit_, remove_, ok_};
     for (qsizetype i = 0; i + 1 < order.size(); ++i) {
         setTabOrder(order[i], order[i + 1]);
     }

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -15,7 +16,9 @@
 #include "gui/widgets/any_digits.h"
 #include "gui/widgets/desktop_font.h"
 #include "gui/widgets/focus_habits.h"
+#include "gui/widgets/idle_button.h"
 #include "gui/widgets/named_colour.h"
+#include "gui/widgets/screen_reader_events.h"
 #include "gui/windows/finish_window.h"
 #include "gui/windows/scrolling_body.h"
 
@@ -42,6 +45,7 @@ frmWrestler::frmWrestler(DocumentModel& model, Services& services, std::optional
     ReadOpened(opened_);
     form_.Put(opened_, services_.codec);
     ShowScales();  // also where a bar's position did not change
+    ShowMoveListPath();
 
     connect(browse_, &QPushButton::clicked, this, &frmWrestler::Browse);
     Finish(ok_, cancel_);
@@ -65,6 +69,9 @@ void frmWrestler::Build() {
     charismaFrame_ = Named(new QGroupBox(stats), "Frame4");
     html_ = Named(new QPushButton(QStringLiteral("HTML"), this), "cmdHTML");
     export_ = Named(new QPushButton(QStringLiteral("Export"), this), "cmdEXPORT");
+    for (QPushButton* idle : {html_, export_}) {
+        DoesNothingYet(idle);
+    }
     ok_ = OkButton("cmdOK", this);
     cancel_ = CancelButton("cmdCancel", this);
 
@@ -82,14 +89,15 @@ void frmWrestler::Build() {
     KeepTextAsRowsGo(title);
 
     // The move list's style: a grey box the user cannot type into, light
-    // grey on a light palette, a dark grey on a dark one.
-    QWidget* moveList = form_.Of(&WrestlerRecord::MoveList);
-    moveList->setEnabled(false);
+    // grey on a light palette, a dark grey on a dark one. Read only, not
+    // disabled: Tab stops at it and a screen reader reads it, with the
+    // chosen file's path.
+    auto* moveList = form_.Of<QLineEdit>(&WrestlerRecord::MoveList);
+    moveList->setReadOnly(true);
     QPalette grey = moveList->palette();
     const bool dark = IsDark(grey);
-    grey.setColor(QPalette::Disabled, QPalette::Base,
-                  dark ? QColor(0x50, 0x50, 0x50) : QColor(0xC0, 0xC0, 0xC0));
-    grey.setColor(QPalette::Disabled, QPalette::Text, dark ? QColor(Qt::white) : QColor(Qt::black));
+    grey.setColor(QPalette::Base, dark ? QColor(0x50, 0x50, 0x50) : QColor(0xC0, 0xC0, 0xC0));
+    grey.setColor(QPalette::Text, dark ? QColor(Qt::white) : QColor(Qt::black));
     moveList->setPalette(grey);
     // Its label stands outside the row it shares with Browse, where a
     // screen reader would not look for it.
@@ -149,7 +157,7 @@ void frmWrestler::Build() {
             moveLayout->addWidget(browse_);
             moveLayout->addWidget(hiddenPathLabel_);
             grid->addWidget(moveRow, row, 1);
-            order << browse_;  // the move list box itself takes no focus
+            order << control << browse_;
         } else {
             grid->addWidget(control, row, 1);
             order << control;
@@ -177,10 +185,18 @@ void frmWrestler::Build() {
     }
     KeepCaretOnFocus(form_.Of<QLineEdit>(&WrestlerRecord::Finisher));
     // Tab goes through the controls in the order of the form.
-    order << html_ << export_ << ok_ << cancel_;
+    order << ok_ << cancel_;
     for (qsizetype i = 0; i + 1 < order.size(); ++i) {
         setTabOrder(order[i], order[i + 1]);
     }
+}
+
+void frmWrestler::ShowMoveListPath() {
+    // A path the file stores as a file:// address is read as the path.
+    const QString stored = form_.Value(&WrestlerRecord::MoveListPath);
+    const QUrl address(stored);
+    form_.Of(&WrestlerRecord::MoveList)
+        ->setAccessibleDescription(address.isLocalFile() ? address.toLocalFile() : stored);
 }
 
 void frmWrestler::ShowScales() {
@@ -230,9 +246,19 @@ void frmWrestler::Browse() {
     }
     // A list with only its style is a list all the same, to be filled
     // later; a match says so if it is still empty then.
-    form_.Of<QLineEdit>(&WrestlerRecord::MoveList)->setText(services_.codec.ToDisplay(list.style));
-    form_.SetValue(&WrestlerRecord::MoveListPath,
-                   services_.codec.ToDisplay(StoredMoveListPath(*chosen)));
+    auto* moveList = form_.Of<QLineEdit>(&WrestlerRecord::MoveList);
+    {
+        // The box that shows the choice is filled without a word, then
+        // takes the focus: a screen reader reads the list chosen and its
+        // path (and does not take the box's caret moving for the focus).
+        const QuietWhileFilling quiet(this);
+        moveList->setText(services_.codec.ToDisplay(list.style));
+        moveList->setCursorPosition(0);  // shown from its beginning, as every box is
+        form_.SetValue(&WrestlerRecord::MoveListPath,
+                       services_.codec.ToDisplay(StoredMoveListPath(*chosen)));
+        ShowMoveListPath();
+    }
+    moveList->setFocus();
 }
 
 }  // namespace tarrowby

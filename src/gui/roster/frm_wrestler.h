@@ -31,6 +31,8 @@ class frmWrestler : public RecordEditor {
     void Build();
     // The frame captions follow the bars.
     void ShowScales();
+    // The move list box's path, for screen readers.
+    void ShowMoveListPath();
 
     WrestlerRecord opened_;
     FieldForm<WrestlerRecord> form_;

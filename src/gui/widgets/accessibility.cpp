@@ -108,11 +108,14 @@ class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInter
     QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
 };
 
-// A window made of a plain widget (the move list editor) is a window to a
-// screen reader, not the "filler" Qt makes of a plain widget.
-bool IsPlainWindow(const QString& className, QObject* object) {
+// A window of the program's own made of a plain widget (the move list
+// editor) is a window to a screen reader, not the "filler" Qt makes of a
+// plain widget. Qt's own windows made of one (a menu, a context menu) keep
+// the interfaces Qt gives them.
+bool IsOwnPlainWindow(const QString& className, QObject* object) {
     const auto* widget = static_cast<QWidget*>(object);
-    return widget->isWindow() && className == QLatin1String(widget->metaObject()->className()) &&
+    return widget->isWindow() && className.startsWith(QLatin1String("tarrowby::")) &&
+           className == QLatin1String(widget->metaObject()->className()) &&
            widget->metaObject()->superClass() == &QWidget::staticMetaObject;
 }
 
@@ -123,7 +126,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (className == QLatin1String("QComboBox")) {
         return new ComboBoxAccessible(static_cast<QComboBox*>(object));
     }
-    if (IsPlainWindow(className, object)) {
+    if (IsOwnPlainWindow(className, object)) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     }
     return nullptr;

@@ -13,6 +13,8 @@ namespace {
 // Marks a window that has come on the screen once: from then on a reader
 // may hold what it read of it, and hears every change.
 constexpr char kSeen[] = "tarrowby_seenByScreenReaders";
+// Marks a window being filled (QuietWhileFilling).
+constexpr char kFilling[] = "tarrowby_beingFilled";
 
 bool ChangesStructure(QAccessible::Event type) {
     switch (type) {
@@ -57,6 +59,9 @@ bool ReachesScreenReaders(QAccessibleEvent* event) {
         return true;
     }
     QWidget* window = widget->window();
+    if (window->property(kFilling).toBool()) {
+        return false;
+    }
     if (window->property(kSeen).toBool()) {
         return true;
     }
@@ -71,6 +76,14 @@ bool ReachesScreenReaders(QAccessibleEvent* event) {
 
 void FilterScreenReaderEvents() {
     QAccessible::installUpdateHandler(&PassOn);
+}
+
+QuietWhileFilling::QuietWhileFilling(QWidget* window) : window_(window) {
+    window_->setProperty(kFilling, true);
+}
+
+QuietWhileFilling::~QuietWhileFilling() {
+    window_->setProperty(kFilling, QVariant());
 }
 
 }  // namespace tarrowby
