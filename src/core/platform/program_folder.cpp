@@ -27,9 +27,8 @@ std::string HomeFolder() {
     return user && user->pw_dir ? user->pw_dir : "/tmp";
 }
 
-// Makes `folder` and the folders above it that are missing, for this user
-// only, as the desktop's rules for these folders ask. Best effort: a folder
-// that cannot be made shows itself when it is used.
+}  // namespace
+
 void MakeFolders(const std::string& folder) {
     for (size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
         const std::string part = slash == std::string::npos ? folder : folder.substr(0, slash);
@@ -39,8 +38,6 @@ void MakeFolders(const std::string& folder) {
         }
     }
 }
-
-}  // namespace
 
 ExecutableFolder::ExecutableFolder() : executable_(RunningExecutable()) {}
 

@@ -42,6 +42,11 @@ bool IsInstalledCopy(const std::string& executable);
 // password database gives), whether it exists or not.
 std::string UserDataFolder();
 
+// Makes `folder` and the folders above it that are missing, for this user
+// only, as the desktop's rules for these folders ask. Best effort: a folder
+// that cannot be made shows itself when it is used.
+void MakeFolders(const std::string& folder);
+
 // A fixed folder.
 class FixedFolder : public ProgramFolder {
   public:

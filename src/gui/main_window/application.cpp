@@ -1,6 +1,7 @@
 #include "gui/main_window/application.h"
 
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -73,6 +74,10 @@ CommandLine Read(int argc, char* argv[]) {
 }  // namespace
 
 int RunProgram(int argc, char* argv[]) {
+    // A write past the file size limit (ulimit -f) then fails as a full
+    // disk does, and the save says so, instead of the signal ending the
+    // program with the user's work.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication::setApplicationName(QStringLiteral("Tarrowby"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TARROWBY_VERSION));
     const CommandLine line = Read(argc, argv);

@@ -95,7 +95,8 @@ bool DocumentCommands::Save() {
     }
     // A file that cannot be written (read-only, say) does not trap the
     // work: after saying why, the save dialog offers another place.
-    return SaveTo(path) || SaveElsewhere();
+    const Status status = SaveTo(path);
+    return status.ok() || (!status.happened() && SaveElsewhere());
 }
 
 bool DocumentCommands::SaveElsewhere() {
@@ -105,18 +106,22 @@ bool DocumentCommands::SaveElsewhere() {
     }
     request.defaultSuffix = QStringLiteral("tbf");
     std::optional<std::string> chosen = services_.dialogs.Save(window_, request);
-    return chosen && SaveTo(*chosen);
+    return chosen && SaveTo(*chosen).ok();
 }
 
-bool DocumentCommands::SaveTo(const std::string& path) {
+Status DocumentCommands::SaveTo(const std::string& path) {
     Status status = model_.Save(path);
-    if (!status.ok()) {
+    if (status.happened() && !status.ok()) {
+        TellProblem(services_.messages, window_,
+                    QStringLiteral("The federation was written to %1, but %2. Save again to be "
+                                   "sure of it, or save it elsewhere.")
+                        .arg(ExcerptOf(FromNativePath(path)), FromReason(status.reason())));
+    } else if (!status.ok()) {
         TellProblem(services_.messages, window_,
                     QStringLiteral("The federation was not saved to %1: %2.")
                         .arg(ExcerptOf(FromNativePath(path)), FromReason(status.reason())));
-        return false;
     }
-    return true;
+    return status;
 }
 
 }  // namespace tarrowby

@@ -39,7 +39,8 @@ class DocumentCommands : public QObject {
     // The save dialog, then a save to the name chosen. For a document with
     // a file it starts beside that file (see StartBeside).
     bool SaveElsewhere();
-    bool SaveTo(const std::string& path);
+    // Saves to `path`, saying why when the save failed or may not last.
+    Status SaveTo(const std::string& path);
 
     DocumentModel& model_;
     Services& services_;
