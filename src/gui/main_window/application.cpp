@@ -101,11 +101,7 @@ int RunProgram(int argc, char* argv[]) {
     Cp1252Codec codec;
     Program program({messages, dialogs, folder, random, codec});
 
-    frmMain& window = program.MainWindow();
-    window.show();
-    if (line.file) {
-        window.OpenFile(*line.file);  // over the shown window, as Open does
-    }
+    program.Start(line.file);
     return app.exec();
 }
 

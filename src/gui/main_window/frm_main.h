@@ -34,6 +34,10 @@ class frmMain : public QMainWindow {
     // Opens the file as File > Open opens the one chosen in its dialog:
     // the file named on the command line, or dropped on the window.
     bool OpenFile(const std::string& path);
+    // At start-up, before a file named on the command line is opened:
+    // offers to finish the saves that were stopped half way (but that of
+    // the file `opening`, which opening it offers).
+    void FinishUnfinishedSaves(const std::string& opening = {});
 
   public slots:
     // Frame caption and window title from the document.

@@ -13,4 +13,13 @@ frmMain& Program::MainWindow() {
     return *main_;
 }
 
+void Program::Start(const std::optional<std::string>& file) {
+    frmMain& window = MainWindow();
+    window.show();
+    window.FinishUnfinishedSaves(file.value_or(std::string()));
+    if (file) {
+        window.OpenFile(*file);  // over the shown window, as Open does
+    }
+}
+
 }  // namespace tarrowby
