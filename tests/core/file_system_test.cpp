@@ -181,6 +181,23 @@ TEST(WriteFileAtomically, AKilledSaveLeavesNothingBehind) {
     }
 }
 
+// The version a save gives is the file's own stamp, so the next save finds
+// the file unchanged without reading it again; in place too, for the file's
+// owner.
+TEST(WriteFileAtomically, GivesTheStampTheFileHas) {
+    TempDir dir;
+    const std::string path = dir.File("fed.tbf");
+    for (bool linked : {false, true}) {
+        WriteFile(path, "old");
+        if (linked) {
+            ASSERT_EQ(::link(path.c_str(), dir.File("link.tbf").c_str()), 0);
+        }
+        FileStamp written;
+        ASSERT_TRUE(WriteFileAtomically(path, "new", &written).ok());
+        EXPECT_EQ(StampOf(path), std::optional(written)) << (linked ? "in place" : "replaced");
+    }
+}
+
 // A save removes what killed saves of the same file left beside it, and
 // nothing of another file's.
 TEST(WriteFileAtomically, RemovesWhatKilledSavesOfTheFileLeftBesideIt) {

@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "core/platform/file_system.h"
+#include "core/platform/leftover_temporaries.h"
 #include "test_support.h"
 
 namespace tarrowby {
@@ -136,6 +137,25 @@ TEST_F(UnfinishedSaves, StartUpFindsEveryCopyWhoseFileIsStillThere) {
     EXPECT_EQ(found[0].path, path);
     EXPECT_FALSE(FindUnfinishedSave(second).has_value());
     EXPECT_EQ(KeptCopies(), 2u);
+}
+
+// A copy whose own save was killed before the copy had its name leaves a
+// temporary file in the user's folder, of no use (the file was not touched
+// yet): Open of the file, and start-up, remove it.
+TEST_F(UnfinishedSaves, ACopyKilledBeforeItHadItsNameIsRemoved) {
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    const std::string kept = KeptCopyPath(st.st_dev, st.st_ino);
+    std::filesystem::create_directories(UnfinishedSavesFolder());
+    const std::string temporary =
+        UnfinishedSavesFolder() + "/" + WholeTemporaryName(kept.substr(kept.rfind('/') + 1), 1);
+    WriteFile(temporary, "a copy never named");
+    EXPECT_FALSE(FindUnfinishedSave(path).has_value());
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+
+    WriteFile(temporary, "a copy never named");
+    EXPECT_TRUE(FindUnfinishedSaves().empty());
+    EXPECT_EQ(KeptCopies(), 0u);
 }
 
 // A save of the file while a copy is kept for it (a second program, say)

@@ -393,18 +393,20 @@ int FillTemporary(int fd, const ByteSource& source, const Identity& identity, Di
 
 enum class Made { Yes, No, AttributesRefused };
 
-// The temporary file, holding the bytes `source` makes, under a temporary
-// name for `name` in `folder`, and open; the reason when it cannot be made
-// or the source refuses, and AttributesRefused, before anything was made,
-// when the old file's extended attributes cannot be given to a new one.
-// Uses a nameless file where the system allows, so it has a name only
-// from just before it takes the target's place, else a named one.
+// A temporary file made to take a file's place: open, with its name and
+// the modification time it was given.
 struct Temporary {
     std::unique_ptr<FileDescriptor> fd;
     std::string path;
     Marker marker;
 };
 
+// The temporary file, holding the bytes `source` makes, under a temporary
+// name for `name` in `folder`, and open; the reason when it cannot be made
+// or the source refuses, and AttributesRefused, before anything was made,
+// when the old file's extended attributes cannot be given to a new one.
+// Uses a nameless file where the system allows, so it has a name only
+// from just before it takes the target's place, else a named one.
 Made MakeTemporary(const std::string& folder, const std::string& name, const ByteSource& source,
                    const Identity& identity, Digest* digest, Temporary& temp, std::string& reason) {
     std::random_device random;

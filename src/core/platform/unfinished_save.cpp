@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "core/platform/file_system.h"
+#include "core/platform/leftover_temporaries.h"
 #include "core/platform/program_folder.h"
 
 namespace tarrowby {
@@ -237,7 +238,11 @@ std::optional<UnfinishedSave> FindUnfinishedSave(const std::string& path) {
     if (!identity) {
         return std::nullopt;
     }
-    return Examine(KeptCopyPath(identity->device, identity->inode), path);
+    const std::string kept = KeptCopyPath(identity->device, identity->inode);
+    // A copy whose own save was killed before it took its name: the file
+    // was not touched yet, so it is of no use.
+    RemoveLeftovers(kept);
+    return Examine(kept, path);
 }
 
 std::vector<UnfinishedSave> FindUnfinishedSaves() {
@@ -248,12 +253,18 @@ std::vector<UnfinishedSave> FindUnfinishedSaves() {
         return saves;
     }
     std::vector<std::string> copies;
+    std::vector<std::string> unnamed;
     while (const struct dirent* entry = ::readdir(dir.get())) {
         const std::string name = entry->d_name;
         if (name.find_first_not_of("0123456789abcdef-") == std::string::npos &&
             name.find('-') != std::string::npos) {
             copies.push_back(folder + "/" + name);
+        } else if (name.rfind(".tarrowby-", 0) == 0) {
+            unnamed.push_back(folder + "/" + name);  // see FindUnfinishedSave
         }
+    }
+    for (const std::string& temporary : unnamed) {
+        ::unlink(temporary.c_str());
     }
     for (const std::string& kept : copies) {
         if (std::optional<std::string> path = PathIn(kept)) {
