@@ -9,6 +9,8 @@
 
 #include <filesystem>
 
+#include "core/platform/unfinished_save.h"
+
 namespace tarrowby::testing {
 namespace {
 
@@ -106,6 +108,20 @@ std::string RunInChild(const std::function<std::string()>& check) {
         return "the check in the child process did not finish";
     }
     return result;
+}
+
+size_t EntriesIn(const std::string& folder) {
+    size_t n = 0;
+    std::error_code missing;
+    for (auto entry = std::filesystem::directory_iterator(folder, missing);
+         entry != std::filesystem::directory_iterator(); ++entry) {
+        ++n;
+    }
+    return n;
+}
+
+size_t KeptCopies() {
+    return EntriesIn(UnfinishedSavesFolder());
 }
 
 double ScriptedRandom::Draw() {

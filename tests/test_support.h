@@ -33,6 +33,12 @@ std::string RunInChild(const std::function<std::string()>& check);
 // "not root".
 std::string RunAsNobody(const std::function<std::string()>& check);
 
+// How many entries the folder holds (0 when there is no such folder).
+size_t EntriesIn(const std::string& folder);
+
+// How many copies in-place saves keep now (see unfinished_save.h).
+size_t KeptCopies();
+
 // Gives the draws it was handed, in order; a draw beyond them fails the test.
 class ScriptedRandom : public RandomSource {
   public:

@@ -19,19 +19,6 @@
 namespace tarrowby::testing {
 namespace {
 
-size_t EntriesIn(const std::string& folder) {
-    size_t n = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
-        ++n;
-    }
-    return n;
-}
-
-size_t KeptCopies() {
-    return std::filesystem::exists(UnfinishedSavesFolder()) ? EntriesIn(UnfinishedSavesFolder())
-                                                            : 0;
-}
-
 class Faults : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -41,11 +28,14 @@ class Faults : public ::testing::Test {
     }
     void TearDown() override { faults.clear(); }
 
-    Status Save(const std::string& bytes) {
-        return WriteFileAtomically(path, [&](ByteSink& sink) {
-            sink.Put(bytes);
-            return Status::Ok();
-        });
+    Status Save(const std::string& bytes, FileVersion* written = nullptr) {
+        return WriteFileAtomically(
+            path,
+            [&](ByteSink& sink) {
+                sink.Put(bytes);
+                return Status::Ok();
+            },
+            written);
     }
     void Plan(Call call, const std::string& at, int error, int times = 1, size_t partly = 0) {
         faults.push_back(Fault{call, at, error, times, partly, {}, 0});
@@ -144,13 +134,7 @@ TEST_F(Faults, AFolderThatCannotBeFlushedIsASaveThatMayNotLast) {
     ASSERT_EQ(::unlink(other.c_str()), 0);
     Plan(Call::Flush, dir.path(), EIO);
     FileVersion written;
-    Status status = WriteFileAtomically(
-        path,
-        [&](ByteSink& sink) {
-            sink.Put(longer);
-            return Status::Ok();
-        },
-        &written);
+    Status status = Save(longer, &written);
     faults.clear();
     EXPECT_FALSE(status.ok());
     EXPECT_TRUE(status.happened());
@@ -199,14 +183,7 @@ TEST_F(Faults, AnotherProgramsWriteJustAfterTheSaveIsSeen) {
             NoNamelessFiles();
         }
         FileVersion written;
-        ASSERT_TRUE(WriteFileAtomically(
-                        path,
-                        [&](ByteSink& sink) {
-                            sink.Put(longer);
-                            return Status::Ok();
-                        },
-                        &written)
-                        .ok());
+        ASSERT_TRUE(Save(longer, &written).ok());
         faults.clear();
         EXPECT_TRUE(ReadFile(path) == "X" + longer.substr(1));
         EXPECT_TRUE(ChangedSince(path, written));
@@ -219,13 +196,7 @@ TEST_F(Faults, WithoutNamelessFilesANamedTemporarySaves) {
     ASSERT_EQ(::unlink(other.c_str()), 0);
     NoNamelessFiles();
     FileVersion written;
-    Status status = WriteFileAtomically(
-        path,
-        [&](ByteSink& sink) {
-            sink.Put(longer);
-            return Status::Ok();
-        },
-        &written);
+    Status status = Save(longer, &written);
     const int links = faults.front().seen;
     faults.clear();
     ASSERT_TRUE(status.ok()) << status.reason();

@@ -52,12 +52,21 @@ void SkipUnlessRoot() {
     }
 }
 
-// Root's file that everyone may write, in root's folder that only root may
-// write to (a shared folder): nobody saves it, in place.
-TEST(SavingKeepsTheFile, AWritableFileInAFolderNobodyMayWriteIsSavedInPlace) {
+// Root's file that everyone may write, in a folder of root's where nobody
+// may not replace it: one only root may write to, or a shared one with the
+// sticky bit (as /tmp is). Nobody saves it, in place, and it stays root's.
+struct SharedFolder {
+    const char* name;
+    mode_t mode;
+    friend void PrintTo(const SharedFolder& c, std::ostream* os) { *os << c.name; }
+};
+
+class SharedFolders : public ::testing::TestWithParam<SharedFolder> {};
+
+TEST_P(SharedFolders, SaveAWritableFileInPlace) {
     SkipUnlessRoot();
     TempDir dir;
-    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(dir.path().c_str(), GetParam().mode), 0);
     const std::string path = dir.File("shared.tbf");
     WriteFile(path, "root's old text");
     ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
@@ -88,6 +97,11 @@ TEST(SavingKeepsTheFile, AWritableFileInAFolderNobodyMayWriteIsSavedInPlace) {
     EXPECT_EQ(st.st_mode & 07777, 0666u);
     EXPECT_EQ(EntriesIn(dir.path()), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Folders, SharedFolders,
+                         ::testing::Values(SharedFolder{"NobodyMayNotWriteIt", 0755},
+                                           SharedFolder{"StickyForEveryone", 01777}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A file with a second name: both names see the new text.
 TEST(SavingKeepsTheFile, AHardLinkedFileIsWrittenInPlace) {
@@ -296,30 +310,6 @@ TEST(SavingKeepsTheFile, AnAttributeTheUserMayNotSetIsKeptByWritingInPlace) {
     EXPECT_EQ(ReadFile(path), "nobody's new text");
     EXPECT_EQ(StatOf(path).st_ino, inode);
     EXPECT_EQ(AttributeOf(path, "security.tarrowby-test"), "kept");
-    EXPECT_EQ(EntriesIn(dir.path()), 1u);
-}
-
-// Root's file that everyone may write, in a shared folder with the sticky
-// bit (as /tmp is): nobody may write the file but not replace it, so it is
-// saved in place and stays root's.
-TEST(SavingKeepsTheFile, AWritableFileInAStickySharedFolderIsSavedInPlace) {
-    SkipUnlessRoot();
-    TempDir dir;
-    ASSERT_EQ(::chmod(dir.path().c_str(), 01777), 0);
-    const std::string path = dir.File("shared.tbf");
-    WriteFile(path, "root's old text");
-    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
-    const ino_t inode = StatOf(path).st_ino;
-    const std::string failure = testing::RunAsNobody([&]() -> std::string {
-        Status status = WriteFileAtomically(path, "nobody's new text");
-        return status.ok() ? "" : "refused: " + status.reason();
-    });
-    EXPECT_EQ(failure, "");
-    EXPECT_EQ(ReadFile(path), "nobody's new text");
-    const struct stat st = StatOf(path);
-    EXPECT_EQ(st.st_ino, inode);
-    EXPECT_EQ(st.st_uid, 0u);
-    EXPECT_EQ(st.st_mode & 07777, 0666u);
     EXPECT_EQ(EntriesIn(dir.path()), 1u);
 }
 

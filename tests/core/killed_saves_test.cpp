@@ -11,10 +11,12 @@
 // federation's size) and TARROWBY_KILL_DISK (a folder on the disk to
 // measure), as scripts/kill_saves.sh does; each case prints its figures.
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -40,19 +42,27 @@ int FromEnvironment(const char* name, int otherwise) {
     return value && std::atoi(value) > 0 ? std::atoi(value) : otherwise;
 }
 
-// A wrestler's record line as Save writes it, about 330 bytes.
-std::string WrestlerLine(int i, const char* wins, const char* town) {
+// A wrestler's record line as Save writes it, of about 330 bytes and
+// `padding` more in the intro.
+std::string WrestlerLine(int i, const char* wins, const char* town, size_t padding) {
     const std::string n = std::to_string(i);
     return "\"Wrestler Number " + n + "\",\"" + town + "\",\"Face\",\"Wrestler Number " + n +
-           " walks to the ring, waving to the crowd as the music plays loud.\",\"None\","
-           "\"Default\",\"/home/someone/Documents/Tarrowby/moves/power-" +
-           n + ".tbm\",\"None\",\"Knockout Punch\",\"Knockout\",\"6'5\",\"255\",\"" + wins +
+           " walks to the ring, waving to the crowd as the music plays loud" +
+           std::string(padding, '!') +
+           "\",\"None\",\"Default\",\"/home/someone/Documents/Tarrowby/moves/power-" + n +
+           ".tbm\",\"None\",\"Knockout Punch\",\"Knockout\",\"6'5\",\"255\",\"" + wins +
            "\",\"7\",\"5\",\"6\"\r\n";
 }
 
-// The three versions a save alternates between, of about `megabytes` MB.
+// The three versions a save alternates between, of about `megabytes` MB
+// and at most the 32767 wrestlers a federation holds: one; the same with
+// edits of the same length to every 97th wrestler; that without its last
+// twentieth.
 std::vector<std::string> Versions(int megabytes) {
-    const int count = megabytes * 1024 * 1024 / 330;
+    const size_t bytes = static_cast<size_t>(megabytes) << 20;
+    const int count = static_cast<int>(std::min<size_t>(bytes / 330, 32767));
+    const size_t padding =
+        bytes / static_cast<size_t>(count) - std::min<size_t>(bytes / count, 330);
     std::vector<std::string> versions(3);
     const std::string head =
         "1\r\n\"Big Fed\",\"BF\",\"Someone\",\"http://\",\"0\",\"0\",\"0\",\"0\",\"black\","
@@ -63,9 +73,9 @@ std::vector<std::string> Versions(int megabytes) {
     versions[2] = head + std::to_string(shorter) + "\r\n";
     for (int i = 1; i <= count; ++i) {
         const bool edited = i % 97 == 0;
-        versions[0] += WrestlerLine(i, "10", "Springfield");
+        versions[0] += WrestlerLine(i, "10", "Springfield", padding);
         const std::string line =
-            WrestlerLine(i, edited ? "11" : "10", edited ? "Shelbyville" : "Springfield");
+            WrestlerLine(i, edited ? "11" : "10", edited ? "Shelbyville" : "Springfield", padding);
         versions[1] += line;
         if (i <= shorter) {
             versions[2] += line;
@@ -88,15 +98,17 @@ Status Save(const std::string& path, const std::string& bytes) {
     });
 }
 
-size_t EntriesIn(const std::string& folder) {
-    if (!std::filesystem::exists(folder)) {
-        return 0;
+// Whether a copy of a save in place is kept (a temporary file of its own
+// save aside).
+bool CopyKept() {
+    std::error_code missing;
+    for (auto entry = std::filesystem::directory_iterator(UnfinishedSavesFolder(), missing);
+         entry != std::filesystem::directory_iterator(); ++entry) {
+        if (entry->path().filename().string()[0] != '.') {
+            return true;
+        }
     }
-    size_t n = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
-        ++n;
-    }
-    return n;
+    return false;
 }
 
 int VersionOf(const std::vector<std::string>& versions, const std::string& bytes) {
@@ -124,7 +136,8 @@ struct Figures {
     int whole = 0;             // the file was one version whole
     int torn = 0;              // the file was part written
     int tornReadable = 0;      // ... and would have read as another federation
-    int kept = 0;              // a kept copy offered to finish the save
+    int copies = 0;            // a copy of the save was kept
+    int kept = 0;              // ... and offered to finish the save
     int keptUntouched = 0;     // ... for a file the save had not touched yet
     int leftovers = 0;         // temporary files found beside the file
     int leftoversOffered = 0;  // ... whole and newer, so offered back
@@ -143,6 +156,10 @@ TEST_P(KilledSaves, LeaveAVersionWholeOrTheMeansToMakeItWhole) {
     const int kills = FromEnvironment("TARROWBY_KILLS", 8);
     const std::vector<std::string> versions =
         Versions(FromEnvironment("TARROWBY_KILL_MEGABYTES", 2));
+    for (const std::string& version : versions) {
+        FederationDocument doc;
+        ASSERT_TRUE(ParseFederationFile(doc, version).ok());
+    }
     TempDir dir(base);
     const std::string path = dir.File("league.tbf");
     const std::string other = dir.File("league link.tbf");
@@ -168,9 +185,12 @@ TEST_P(KilledSaves, LeaveAVersionWholeOrTheMeansToMakeItWhole) {
 
     Figures figures;
     for (int kill = 0; kill < kills; ++kill) {
+        // Each save changes the file: from the version it holds to the next.
+        const int holds = std::max(VersionOf(versions, ReadFile(path)), 0);
         const pid_t child = ::fork();
         if (child == 0) {
-            for (int k = 1;; ++k) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives the test
+            for (int k = holds + 1;; ++k) {
                 (void)Save(path, versions[static_cast<size_t>(k % 3)]);
             }
         }
@@ -193,6 +213,7 @@ TEST_P(KilledSaves, LeaveAVersionWholeOrTheMeansToMakeItWhole) {
             }
             EXPECT_TRUE(TakeLeftover(*newer, path).ok());
         }
+        figures.copies += CopyKept() ? 1 : 0;
         std::optional<UnfinishedSave> unfinished = FindUnfinishedSave(path);
         if (version >= 0) {
             ++figures.whole;
@@ -228,13 +249,13 @@ TEST_P(KilledSaves, LeaveAVersionWholeOrTheMeansToMakeItWhole) {
     faults.clear();
     std::printf(
         "%s: %d kills (saves of %zu bytes, %lld us each): %d left a version whole, %d the file "
-        "part written (%d of them readable as another federation), %d a kept copy offered (%d "
-        "for a file not yet touched), %d a temporary file beside it (%d offered back); %d "
-        "failures\n",
+        "part written (%d of them readable as another federation); %d a copy kept, %d of them "
+        "offered to finish the save (%d for a file not yet touched), the others held by the "
+        "file already; %d a temporary file beside it (%d offered back); %d failures\n",
         c.name, figures.kills, versions[0].size(),
         static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(save).count()),
-        figures.whole, figures.torn, figures.tornReadable, figures.kept, figures.keptUntouched,
-        figures.leftovers, figures.leftoversOffered, figures.failures);
+        figures.whole, figures.torn, figures.tornReadable, figures.copies, figures.kept,
+        figures.keptUntouched, figures.leftovers, figures.leftoversOffered, figures.failures);
     EXPECT_EQ(figures.failures, 0);
 }
 

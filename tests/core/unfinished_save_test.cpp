@@ -19,20 +19,10 @@
 namespace tarrowby {
 namespace {
 
+using ::tarrowby::testing::KeptCopies;
 using ::tarrowby::testing::ReadFile;
 using ::tarrowby::testing::TempDir;
 using ::tarrowby::testing::WriteFile;
-
-size_t KeptCopies() {
-    size_t n = 0;
-    if (std::filesystem::exists(UnfinishedSavesFolder())) {
-        for ([[maybe_unused]] const auto& entry :
-             std::filesystem::directory_iterator(UnfinishedSavesFolder())) {
-            ++n;
-        }
-    }
-    return n;
-}
 
 class UnfinishedSaves : public ::testing::Test {
   protected:

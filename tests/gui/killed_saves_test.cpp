@@ -17,21 +17,11 @@
 namespace tarrowby {
 namespace {
 
+using ::tarrowby::testing::KeptCopies;
 using ::tarrowby::testing::ReadFile;
 using ::tarrowby::testing::Trigger;
 using ::tarrowby::testing::World;
 using ::tarrowby::testing::WriteFile;
-
-size_t KeptCopies() {
-    size_t n = 0;
-    if (std::filesystem::exists(UnfinishedSavesFolder())) {
-        for ([[maybe_unused]] const auto& entry :
-             std::filesystem::directory_iterator(UnfinishedSavesFolder())) {
-            ++n;
-        }
-    }
-    return n;
-}
 
 class KilledSaveTest : public ::testing::Test {
   protected:

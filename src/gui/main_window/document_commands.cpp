@@ -79,16 +79,12 @@ bool DocumentCommands::OfferToFinish(const UnfinishedSave& save, bool opening) {
                            : QStringLiteral(
                                  "so the file may be only part written: it may hold neither what "
                                  "it held before nor what was being saved");
-    const QString yes = opening ? QStringLiteral("Yes writes it into %1 and opens it.").arg(file)
-                                : QStringLiteral("Yes writes it into %1.").arg(file);
-    const QString no = opening ? QStringLiteral(
-                                     "No leaves the file and the kept copy as they are "
-                                     "and opens nothing; Tarrowby asks again the next "
-                                     "time the file is opened or Tarrowby starts.")
-                               : QStringLiteral(
-                                     "No leaves the file and the kept copy as they "
-                                     "are; Tarrowby asks again the next time the file "
-                                     "is opened or Tarrowby starts.");
+    const QString yes = QStringLiteral("Yes writes it into %1%2.")
+                            .arg(file, opening ? QStringLiteral(" and opens it") : QString());
+    const QString no = QStringLiteral(
+                           "No leaves the file and the kept copy as they are%1; Tarrowby asks "
+                           "again the next time the file is opened or Tarrowby starts.")
+                           .arg(opening ? QStringLiteral(" and opens nothing") : QString());
     const MessageAnswer answer = services_.messages.Show(
         window_,
         QStringLiteral("Tarrowby was stopped while it was saving %1, %2. What was being saved was "
