@@ -203,22 +203,38 @@ std::string AttributeOf(const std::string& path, const char* name) {
     return n < 0 ? "(none)" : std::string(value, static_cast<size_t>(n));
 }
 
-void SetAttribute(const std::string& path, const char* name, const std::string& value) {
-    ASSERT_EQ(::setxattr(path.c_str(), name, value.data(), value.size(), 0), 0)
-        << name << ": " << std::strerror(errno);
-}
-
 // `setfacl -m u:nobody:rw` on a file of mode 0644: nobody may write, the
 // group may read, and the mode's group bits show the mask, rw.
 const std::string kNobodyMayWrite =
     Acl({{kUserObj, 6}, {kUser, 6, kNobody}, {kGroupObj, 4}, {kMask, 6}, {kOther, 4}});
 
-// Saved by root as the user saved it: the new file keeps the ACL,
-// so nobody may still write it, the group may still only read it (its mode
-// shows the mask, as the old one did), and the user's attribute stays.
+// Whether the folder's file system keeps extended attributes and ACLs
+// (every one Debian makes does; tmpfs keeps the user's from Linux 6.6).
+bool KeepsAttributes(const std::string& folder) {
+    const std::string probe = folder + "/probe";
+    WriteFile(probe, "");
+    const bool kept = ::setxattr(probe.c_str(), "user.probe", "1", 1, 0) == 0 &&
+                      ::setxattr(probe.c_str(), kAccessAclAttribute, kNobodyMayWrite.data(),
+                                 kNobodyMayWrite.size(), 0) == 0;
+    std::filesystem::remove(probe);
+    return kept;
+}
+
+void SetAttribute(const std::string& path, const char* name, const std::string& value) {
+    ASSERT_EQ(::setxattr(path.c_str(), name, value.data(), value.size(), 0), 0)
+        << name << ": " << std::strerror(errno);
+}
+
+// Saved by root after `setfacl -m u:nobody:rw` and `setfattr -n user.team
+// -v blue`: the new file keeps the ACL, so nobody may still write it and
+// the group may still only read it (its mode shows the mask, as the old
+// one's did), and the user's attribute stays.
 TEST(SavingKeepsTheFile, ARootSaveKeepsTheAclAndTheAttributes) {
     SkipUnlessRoot();
     TempDir dir;
+    if (!KeepsAttributes(dir.path())) {
+        GTEST_SKIP() << "this file system keeps no extended attributes";
+    }
     ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
     const std::string path = dir.File("fed.tbf");
     WriteFile(path, "old");
@@ -254,6 +270,9 @@ class KeptAttributes : public ::testing::TestWithParam<AttributesCase> {};
 TEST_P(KeptAttributes, AreTheOldFilesOnTheNewFile) {
     const AttributesCase& c = GetParam();
     TempDir dir;
+    if (!KeepsAttributes(dir.path())) {
+        GTEST_SKIP() << "this file system keeps no extended attributes";
+    }
     const std::string path = dir.File("fed.tbf");
     WriteFile(path, "old");
     ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
