@@ -3,12 +3,31 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "core/platform/unfinished_save.h"
+
 namespace tarrowby::testing {
+namespace {
+
+// The tests' own folder for what the program keeps for its user
+// ($XDG_DATA_HOME), so that no test writes into the home folder of whoever
+// runs them. Child processes leave by _exit and never remove it.
+class OwnUserData {
+  public:
+    OwnUserData() { ::setenv("XDG_DATA_HOME", dir_.path().c_str(), 1); }
+
+  private:
+    TempDir dir_;
+};
+
+const OwnUserData ownUserData;
+
+}  // namespace
 
 std::string FixturePath(const std::string& name) {
     std::string path = TARROWBY_FIXTURES;
@@ -53,7 +72,16 @@ std::string RunAsNobody(const std::function<std::string()>& check) {
             ::setuid(nobody->pw_uid) != 0) {
             return "cannot become nobody";
         }
-        return check();
+        // A folder of nobody's own for what the program keeps for its user.
+        std::string data = std::filesystem::temp_directory_path() / "tarrowby-nobody-XXXXXX";
+        if (!::mkdtemp(data.data())) {
+            return "cannot make nobody's own folder";
+        }
+        ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+        std::string result = check();
+        std::error_code ignored;
+        std::filesystem::remove_all(data, ignored);
+        return result;
     });
 }
 
@@ -82,6 +110,20 @@ std::string RunInChild(const std::function<std::string()>& check) {
         return "the check in the child process did not finish";
     }
     return result;
+}
+
+size_t EntriesIn(const std::string& folder) {
+    size_t n = 0;
+    std::error_code missing;
+    for (auto entry = std::filesystem::directory_iterator(folder, missing);
+         entry != std::filesystem::directory_iterator(); ++entry) {
+        ++n;
+    }
+    return n;
+}
+
+size_t KeptCopies() {
+    return EntriesIn(UnfinishedSavesFolder());
 }
 
 double ScriptedRandom::Draw() {

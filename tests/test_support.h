@@ -28,9 +28,16 @@ std::string RunUnprivileged(const std::string& folder, const std::function<std::
 std::string RunInChild(const std::function<std::string()>& check);
 
 // Runs `check` in a child process that has become the user "nobody", with
-// the files as they are (nothing is handed to nobody). Only root can; for
-// anyone else it gives "not root".
+// the files as they are (nothing is handed to nobody) and a fresh folder of
+// nobody's own as $XDG_DATA_HOME. Only root can; for anyone else it gives
+// "not root".
 std::string RunAsNobody(const std::function<std::string()>& check);
+
+// How many entries the folder holds (0 when there is no such folder).
+size_t EntriesIn(const std::string& folder);
+
+// How many copies in-place saves keep now (see unfinished_save.h).
+size_t KeptCopies();
 
 // Gives the draws it was handed, in order; a draw beyond them fails the test.
 class ScriptedRandom : public RandomSource {

@@ -1,19 +1,24 @@
-// A saved file stays the file it was: its owner, group, mode and every name
-// it has; a file the user may write in a folder the user may not is saved
-// in place; and a file only touched or rewritten with its own bytes is not
-// taken for another program's change.
+// A saved file stays the file it was: its owner, group, mode, ACL,
+// extended attributes and every name it has; a file the user may write in a
+// folder the user may not replace it in is saved in place; and a file only
+// touched or rewritten with its own bytes is not taken for another
+// program's change.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <thread>
 
+#include "core/platform/extended_attributes.h"
 #include "core/platform/file_system.h"
 #include "test_support.h"
 
@@ -47,24 +52,42 @@ void SkipUnlessRoot() {
     }
 }
 
-// Root's file that everyone may write, in root's folder that only root may
-// write to (a shared folder): nobody saves it, in place.
-TEST(SavingKeepsTheFile, AWritableFileInAFolderNobodyMayWriteIsSavedInPlace) {
+// Root's file that everyone may write, in a folder of root's where nobody
+// may not replace it: one only root may write to, or a shared one with the
+// sticky bit (as /tmp is). Nobody saves it, in place, and it stays root's.
+struct SharedFolder {
+    const char* name;
+    mode_t mode;
+    friend void PrintTo(const SharedFolder& c, std::ostream* os) { *os << c.name; }
+};
+
+class SharedFolders : public ::testing::TestWithParam<SharedFolder> {};
+
+TEST_P(SharedFolders, SaveAWritableFileInPlace) {
     SkipUnlessRoot();
     TempDir dir;
-    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(dir.path().c_str(), GetParam().mode), 0);
     const std::string path = dir.File("shared.tbf");
     WriteFile(path, "root's old text");
     ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
     const ino_t inode = StatOf(path).st_ino;
 
     const std::string failure = testing::RunAsNobody([&]() -> std::string {
-        FileStamp written;
-        Status status = WriteFileAtomically(path, "nobody's new text", &written);
+        FileVersion written;
+        Status status = WriteFileAtomically(
+            path,
+            [](ByteSink& sink) {
+                sink.Put("nobody's new text");
+                return Status::Ok();
+            },
+            &written);
         if (!status.ok()) {
             return "refused: " + status.reason();
         }
-        return std::optional(written) == StampOf(path) ? "" : "the stamp is not the file's";
+        if (written.stamp.inode != inode || ChangedSince(path, written)) {
+            return "the saved version is not the file's";
+        }
+        return "";
     });
     EXPECT_EQ(failure, "");
     EXPECT_EQ(ReadFile(path), "nobody's new text");
@@ -74,6 +97,11 @@ TEST(SavingKeepsTheFile, AWritableFileInAFolderNobodyMayWriteIsSavedInPlace) {
     EXPECT_EQ(st.st_mode & 07777, 0666u);
     EXPECT_EQ(EntriesIn(dir.path()), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Folders, SharedFolders,
+                         ::testing::Values(SharedFolder{"NobodyMayNotWriteIt", 0755},
+                                           SharedFolder{"StickyForEveryone", 01777}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A file with a second name: both names see the new text.
 TEST(SavingKeepsTheFile, AHardLinkedFileIsWrittenInPlace) {
@@ -108,8 +136,9 @@ TEST(SavingKeepsTheFile, AReplacedFileKeepsItsOwnerGroupAndMode) {
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
-// A write in place that fails part way (here the file size limit stops it)
-// puts the old bytes back.
+// A write in place that would pass the file size limit leaves the old bytes
+// (it is refused before one is written; a write that fails part way puts
+// them back, as the fault tests show).
 TEST(SavingKeepsTheFile, AnInPlaceWriteThatFailsPutsTheOldBytesBack) {
     TempDir dir;
     const std::string path = dir.File("fed.tbf");
@@ -133,6 +162,174 @@ TEST(SavingKeepsTheFile, AnInPlaceWriteThatFailsPutsTheOldBytesBack) {
     EXPECT_EQ(failure, "");
     EXPECT_EQ(ReadFile(path), old);
     EXPECT_EQ(ReadFile(dir.File("link.tbf")), old);
+}
+
+// A POSIX access or default ACL as the system keeps it in its extended
+// attribute: a version, then entries of tag, permissions and id, little
+// endian, in the order of their tags and ids.
+enum AclTag : std::uint16_t {
+    kUserObj = 0x01,
+    kUser = 0x02,
+    kGroupObj = 0x04,
+    kGroup = 0x08,
+    kMask = 0x10,
+    kOther = 0x20
+};
+struct AclEntry {
+    AclTag tag;
+    std::uint16_t permissions;
+    std::uint32_t id = 0xFFFFFFFF;  // for the owner, group, mask and other entries
+};
+
+std::string Acl(std::initializer_list<AclEntry> entries) {
+    std::string bytes;
+    const auto put = [&](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) {
+            bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+        }
+    };
+    put(2, 4);
+    for (const AclEntry& entry : entries) {
+        put(entry.tag, 2);
+        put(entry.permissions, 2);
+        put(entry.id, 4);
+    }
+    return bytes;
+}
+
+std::string AttributeOf(const std::string& path, const char* name) {
+    char value[1024];
+    const ssize_t n = ::getxattr(path.c_str(), name, value, sizeof value);
+    return n < 0 ? "(none)" : std::string(value, static_cast<size_t>(n));
+}
+
+// `setfacl -m u:nobody:rw` on a file of mode 0644: nobody may write, the
+// group may read, and the mode's group bits show the mask, rw.
+const std::string kNobodyMayWrite =
+    Acl({{kUserObj, 6}, {kUser, 6, kNobody}, {kGroupObj, 4}, {kMask, 6}, {kOther, 4}});
+
+// Whether the folder's file system keeps extended attributes and ACLs
+// (every one Debian makes does; tmpfs keeps the user's from Linux 6.6).
+bool KeepsAttributes(const std::string& folder) {
+    const std::string probe = folder + "/probe";
+    WriteFile(probe, "");
+    const bool kept = ::setxattr(probe.c_str(), "user.probe", "1", 1, 0) == 0 &&
+                      ::setxattr(probe.c_str(), kAccessAclAttribute, kNobodyMayWrite.data(),
+                                 kNobodyMayWrite.size(), 0) == 0;
+    std::filesystem::remove(probe);
+    return kept;
+}
+
+void SetAttribute(const std::string& path, const char* name, const std::string& value) {
+    ASSERT_EQ(::setxattr(path.c_str(), name, value.data(), value.size(), 0), 0)
+        << name << ": " << std::strerror(errno);
+}
+
+// Saved by root after `setfacl -m u:nobody:rw` and `setfattr -n user.team
+// -v blue`: the new file keeps the ACL, so nobody may still write it and
+// the group may still only read it (its mode shows the mask, as the old
+// one's did), and the user's attribute stays.
+TEST(SavingKeepsTheFile, ARootSaveKeepsTheAclAndTheAttributes) {
+    SkipUnlessRoot();
+    TempDir dir;
+    if (!KeepsAttributes(dir.path())) {
+        GTEST_SKIP() << "this file system keeps no extended attributes";
+    }
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const std::string path = dir.File("fed.tbf");
+    WriteFile(path, "old");
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    SetAttribute(path, kAccessAclAttribute, kNobodyMayWrite);
+    SetAttribute(path, "user.team", "blue");
+    const struct stat before = StatOf(path);
+    ASSERT_EQ(before.st_mode & 0777, 0664u);
+    ASSERT_TRUE(WriteFileAtomically(path, "new").ok());
+    const struct stat after = StatOf(path);
+    EXPECT_NE(after.st_ino, before.st_ino);  // replaced, not written over
+    EXPECT_EQ(after.st_mode & 07777, 0664u);
+    EXPECT_EQ(AttributeOf(path, kAccessAclAttribute), kNobodyMayWrite);
+    EXPECT_EQ(AttributeOf(path, "user.team"), "blue");
+    EXPECT_EQ(testing::RunAsNobody([&]() -> std::string {
+                  return ::access(path.c_str(), W_OK) == 0 ? "" : "nobody may not write it";
+              }),
+              "");
+}
+
+// The file's owner saves it (nobody, when the tests run as root): the new
+// file has the old one's attributes and ACL, and no ACL from its folder's
+// default when the old file had none.
+struct AttributesCase {
+    const char* name;
+    std::string acl;        // the file's ACL; empty for none
+    std::string folderAcl;  // the folder's default ACL; empty for none
+    friend void PrintTo(const AttributesCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class KeptAttributes : public ::testing::TestWithParam<AttributesCase> {};
+
+TEST_P(KeptAttributes, AreTheOldFilesOnTheNewFile) {
+    const AttributesCase& c = GetParam();
+    TempDir dir;
+    if (!KeepsAttributes(dir.path())) {
+        GTEST_SKIP() << "this file system keeps no extended attributes";
+    }
+    const std::string path = dir.File("fed.tbf");
+    WriteFile(path, "old");
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    SetAttribute(path, "user.team", "blue");
+    SetAttribute(path, "user.empty", "");
+    if (!c.acl.empty()) {
+        SetAttribute(path, kAccessAclAttribute, c.acl);
+    }
+    if (!c.folderAcl.empty()) {
+        SetAttribute(dir.path(), "system.posix_acl_default", c.folderAcl);
+    }
+    const struct stat before = StatOf(path);
+    const std::string failure = testing::RunUnprivileged(dir.path(), [&]() -> std::string {
+        Status status = WriteFileAtomically(path, "new");
+        return status.ok() ? "" : status.reason();
+    });
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(ReadFile(path), "new");
+    const struct stat after = StatOf(path);
+    EXPECT_NE(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+    EXPECT_EQ(AttributeOf(path, "user.team"), "blue");
+    EXPECT_EQ(AttributeOf(path, "user.empty"), "");
+    EXPECT_EQ(AttributeOf(path, kAccessAclAttribute), c.acl.empty() ? "(none)" : c.acl);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeptAttributes,
+    ::testing::Values(
+        AttributesCase{"UserAttributes", "", ""},
+        AttributesCase{"AnAclNamingAnotherUser",
+                       Acl({{kUserObj, 6}, {kUser, 6, 1}, {kGroupObj, 4}, {kMask, 6}, {kOther, 4}}),
+                       ""},
+        AttributesCase{
+            "NoAclInAFolderWithADefaultOne", "",
+            Acl({{kUserObj, 7}, {kUser, 7, 1}, {kGroupObj, 5}, {kMask, 7}, {kOther, 5}})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An attribute only root may set (one of the security namespace) on
+// nobody's file: nobody cannot give it to a new file, so the file is
+// written in place and keeps it.
+TEST(SavingKeepsTheFile, AnAttributeTheUserMayNotSetIsKeptByWritingInPlace) {
+    SkipUnlessRoot();
+    TempDir dir;
+    const std::string path = dir.File("fed.tbf");
+    WriteFile(path, "old");
+    SetAttribute(path, "security.tarrowby-test", "kept");
+    const ino_t inode = StatOf(path).st_ino;
+    const std::string failure = testing::RunUnprivileged(dir.path(), [&]() -> std::string {
+        Status status = WriteFileAtomically(path, "nobody's new text");
+        return status.ok() ? "" : status.reason();
+    });
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(ReadFile(path), "nobody's new text");
+    EXPECT_EQ(StatOf(path).st_ino, inode);
+    EXPECT_EQ(AttributeOf(path, "security.tarrowby-test"), "kept");
+    EXPECT_EQ(EntriesIn(dir.path()), 1u);
 }
 
 // What another program may do to a file after Tarrowby read it, and whether

@@ -12,6 +12,7 @@
 #include <functional>
 #include <thread>
 
+#include "core/platform/leftover_temporaries.h"
 #include "test_support.h"
 
 namespace tarrowby {
@@ -151,7 +152,7 @@ bool NamelessFilesWork(const std::string& folder) {
 }
 
 // A save killed at any moment leaves the old file or the new one, whole, and
-// no temporary file for good.
+// nothing that the next Open (as here) or save of the file does not remove.
 TEST(WriteFileAtomically, AKilledSaveLeavesNothingBehind) {
     TempDir dir;
     if (!NamelessFilesWork(dir.path())) {
@@ -171,10 +172,51 @@ TEST(WriteFileAtomically, AKilledSaveLeavesNothingBehind) {
         std::this_thread::sleep_for(std::chrono::milliseconds(30 + 17 * round));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
+        if (std::optional<Leftover> newer = SettleLeftovers(path)) {
+            RemoveLeftover(*newer);
+        }
         EXPECT_EQ(EntriesIn(dir.path()), 1u) << "round " << round;
         const std::string now = ReadFile(path);
         EXPECT_TRUE(now == first || now == second) << "round " << round;
     }
+}
+
+// The version a save gives is the file's own stamp, so the next save finds
+// the file unchanged without reading it again; in place too, for the file's
+// owner.
+TEST(WriteFileAtomically, GivesTheStampTheFileHas) {
+    TempDir dir;
+    const std::string path = dir.File("fed.tbf");
+    for (bool linked : {false, true}) {
+        WriteFile(path, "old");
+        if (linked) {
+            ASSERT_EQ(::link(path.c_str(), dir.File("link.tbf").c_str()), 0);
+        }
+        FileStamp written;
+        ASSERT_TRUE(WriteFileAtomically(path, "new", &written).ok());
+        EXPECT_EQ(StampOf(path), std::optional(written)) << (linked ? "in place" : "replaced");
+    }
+}
+
+// A save removes what killed saves of the same file left beside it, and
+// nothing of another file's.
+TEST(WriteFileAtomically, RemovesWhatKilledSavesOfTheFileLeftBesideIt) {
+    TempDir dir;
+    const std::string path = dir.File("fed.tbf");
+    WriteFile(path, "old");
+    std::string partial = dir.File(PartialTemporaryPattern("fed.tbf"));
+    partial.replace(partial.size() - 6, 6, "q1W2e3");
+    const std::string whole = dir.File(WholeTemporaryName("fed.tbf", 7));
+    const std::string others = dir.File(WholeTemporaryName("other.tbf", 7));
+    for (const std::string& left : {partial, whole, others}) {
+        WriteFile(left, "left");
+    }
+    ASSERT_TRUE(WriteFileAtomically(path, "new").ok());
+    EXPECT_EQ(ReadFile(path), "new");
+    EXPECT_FALSE(std::filesystem::exists(partial));
+    EXPECT_FALSE(std::filesystem::exists(whole));
+    EXPECT_TRUE(std::filesystem::exists(others));
+    EXPECT_EQ(EntriesIn(dir.path()), 2u);
 }
 
 TEST(ReadWholeFile, ReportsWhatWentWrong) {

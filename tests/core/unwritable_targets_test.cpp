@@ -1,6 +1,8 @@
 // Every writer of the program refuses a target it could not write in place,
-// and then leaves the target byte for byte as it was and no other file.
+// or could not write whole within the file size limit, and then leaves the
+// target byte for byte as it was and no other file.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -12,6 +14,7 @@
 #include "core/document/federation_file.h"
 #include "core/match/match_report.h"
 #include "core/movelists/move_list_file.h"
+#include "core/platform/unfinished_save.h"
 #include "test_support.h"
 
 namespace tarrowby {
@@ -103,6 +106,68 @@ INSTANTIATE_TEST_SUITE_P(Writers, ReadOnlyTarget,
                          ::testing::Values(ReadOnlyCase{kFederation}, ReadOnlyCase{kMoveList},
                                            ReadOnlyCase{kReport}),
                          [](const auto& info) { return std::string(info.param.writer.name); });
+
+// A write past the file size limit (ulimit -f) fails as a full disk does:
+// the writer says why, the target keeps its old bytes, its other name too,
+// nothing else is left, and the process lives on, whether or not it
+// ignores the signal such a write raises.
+struct LimitCase {
+    Writer writer;
+    bool linked;  // the target has a second name, so it is written in place
+    bool signalIgnored;
+    const char* name;
+    friend void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FileSizeLimit : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(FileSizeLimit, IsAFailureLikeAFullDisk) {
+    const LimitCase& c = GetParam();
+    TempDir dir;
+    const std::string target = dir.File(c.writer.file);
+    WriteFile(dir.File("power.tbm"), Fixture("power.tbm"));
+    WriteFile(target, "kept as it was");
+    if (c.linked) {
+        ASSERT_EQ(::link(target.c_str(), dir.File("other name").c_str()), 0);
+    }
+    const size_t entries = EntriesIn(dir.path());
+
+    const std::string failure = testing::RunInChild([&]() -> std::string {
+        ::signal(SIGXFSZ, c.signalIgnored ? SIG_IGN : SIG_DFL);
+        const struct rlimit limit { 8, 8 };
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            return "cannot limit the file size";
+        }
+        bool changed = false;
+        Status status = c.writer.write(dir.path(), changed);
+        if (status.ok()) {
+            return "the write went through";
+        }
+        if (status.reason().find("file size limit") == std::string::npos) {
+            return "the reason does not say why: " + status.reason();
+        }
+        return changed ? "something in memory changed" : "";
+    });
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(ReadFile(target), "kept as it was");
+    if (c.linked) {
+        EXPECT_EQ(ReadFile(dir.File("other name")), "kept as it was");
+    }
+    EXPECT_EQ(EntriesIn(dir.path()), entries);
+    EXPECT_FALSE(std::filesystem::exists(UnfinishedSavesFolder()) &&
+                 EntriesIn(UnfinishedSavesFolder()) > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, FileSizeLimit,
+    ::testing::Values(LimitCase{kFederation, false, false, "Federation"},
+                      LimitCase{kFederation, true, false, "FederationWrittenInPlace"},
+                      LimitCase{kFederation, false, true, "FederationSignalIgnored"},
+                      LimitCase{kMoveList, false, false, "MoveList"},
+                      LimitCase{kMoveList, true, true, "MoveListWrittenInPlaceSignalIgnored"},
+                      LimitCase{kReport, false, false, "MatchReport"},
+                      LimitCase{kReport, true, false, "MatchReportWrittenInPlace"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Something that is not a regular file stands where the file should go.
 enum class Odd { Fifo, Socket, Folder };

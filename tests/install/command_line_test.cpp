@@ -3,13 +3,21 @@
 // answered, and every mistake refused, without a window; a file to open is
 // met with one line saying no window can open, and exit status 1, never
 // Qt's abort.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
 
 #include "scratch_files.h"
 
@@ -127,6 +135,62 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"nowhere\" in \"\"\n",
                     nullptr, "QT_QPA_PLATFORM=nowhere"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+std::string ProcFile(pid_t pid, const char* name) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/" + name);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The signals the process ignores, as the system shows them.
+unsigned long long IgnoredSignals(pid_t pid) {
+    const std::string status = ProcFile(pid, "status");
+    const size_t at = status.find("SigIgn:");
+    return at == std::string::npos ? 0 : std::stoull(status.substr(at + 7), nullptr, 16);
+}
+
+// From its start the program ignores the signal a write past the file size
+// limit (ulimit -f) raises, so that such a write fails as a full disk does
+// and a save says so instead of the program ending with the user's work.
+// The program, started with the signal's default action, prints its
+// version into a pipe that is already full and so waits there, well past
+// its start, while its signals are looked at.
+TEST(Start, IgnoresTheFileSizeLimitsSignal) {
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    ASSERT_EQ(::fcntl(out[1], F_SETFL, O_NONBLOCK), 0);
+    const std::string filler(4096, 'x');
+    while (::write(out[1], filler.data(), filler.size()) > 0) {
+    }
+    for (size_t left = 4096; left > 0;) {  // fill the last of the pipe's room
+        const ssize_t n = ::write(out[1], filler.data(), 1);
+        left = n > 0 ? left - 1 : 0;
+    }
+    ASSERT_EQ(::fcntl(out[1], F_SETFL, 0), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        ::dup2(out[1], 1);
+        ::execl(TARROWBY_PROGRAM, "tarrowby", "--version", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    const std::string writing = std::to_string(SYS_write) + " 0x1 ";
+    bool waiting = false;
+    for (int wait = 0; wait < 2000 && !waiting; ++wait) {
+        waiting = ProcFile(child, "syscall").rfind(writing, 0) == 0;
+        if (!waiting) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    const unsigned long long ignored = IgnoredSignals(child);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(out[0]);
+    ASSERT_TRUE(waiting) << "the program never wrote its version";
+    EXPECT_TRUE(ignored & (1ull << (SIGXFSZ - 1)));
+}
 
 }  // namespace
 }  // namespace tarrowby

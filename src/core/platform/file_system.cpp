@@ -1,6 +1,7 @@
 #include "core/platform/file_system.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,12 +9,18 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <functional>
+#include <limits>
 #include <new>
 #include <random>
 #include <system_error>
 #include <utility>
 #include <vector>
+
+#include "core/platform/extended_attributes.h"
+#include "core/platform/leftover_temporaries.h"
+#include "core/platform/unfinished_save.h"
 
 namespace tarrowby {
 namespace {
@@ -33,19 +40,14 @@ class FileDescriptor {
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return fd_; }
-    // Closes now and reports the error close() gives, if any.
-    int Close() {
-        int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0 ? 0 : errno;
-    }
 
   private:
     int fd_;
 };
 
-// Follows symbolic links from `path` to the file they finally name.
-bool ResolveLinks(std::string path, std::string& resolved, std::string& reason) {
+}  // namespace
+
+bool ResolveSymbolicLinks(std::string path, std::string& resolved, std::string& reason) {
     for (int hops = 0; hops < 40; ++hops) {
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
@@ -64,6 +66,18 @@ bool ResolveLinks(std::string path, std::string& resolved, std::string& reason) 
     reason = "it goes through too many symbolic links";
     return false;
 }
+
+int FlushFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return errno;
+    }
+    const int err = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return err;
+}
+
+namespace {
 
 std::string TooLargeReason() {
     return "it is larger than " + std::to_string(kMaxFileBytes >> 20) +
@@ -88,9 +102,38 @@ mode_t DefaultMode() {
     return 0666 & ~mask;
 }
 
+// The most bytes a file this process writes may hold: the file size limit
+// (`ulimit -f`). A write past it fails, and unless the signal it raises is
+// ignored it ends the program, so every write here stays within it.
+std::uint64_t FileSizeLimit() {
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return std::numeric_limits<std::uint64_t>::max();
+    }
+    return static_cast<std::uint64_t>(limit.rlim_cur);
+}
+
+// Why a write failed with `err`.
+std::string WriteFailure(int err) {
+    const std::uint64_t limit = FileSizeLimit();
+    if (err == EFBIG && limit != std::numeric_limits<std::uint64_t>::max()) {
+        std::string size = std::to_string(limit) + " bytes";
+        if (limit % 1024 == 0) {
+            size += ", ulimit -f " + std::to_string(limit / 1024);
+        }
+        return "it cannot be written: it would be larger than the file size limit Tarrowby runs "
+               "under allows (" +
+               size + ")";
+    }
+    return "it cannot be written: " + ErrorText(err);
+}
+
 // Writes all of `data` at the start of the file open at `fd` (a new file,
 // or one written over in place).
 int WriteAll(int fd, std::string_view data) {
+    if (data.size() > FileSizeLimit()) {
+        return EFBIG;
+    }
     size_t done = 0;
     while (done < data.size()) {
         ssize_t n = ::pwrite(fd, data.data() + done, data.size() - done, static_cast<off_t>(done));
@@ -106,6 +149,41 @@ int WriteAll(int fd, std::string_view data) {
         done += static_cast<size_t>(n);
     }
     return 0;
+}
+
+// The modification time a save gives the file it wrote, to the nanosecond,
+// so that any later write (which takes the system's coarser clock) shows in
+// the file's stamp. Not set where the user may not set a file's times.
+struct Marker {
+    bool set = false;
+    struct timespec time {};
+};
+
+Marker Mark(int fd) {
+    Marker marker;
+    ::clock_gettime(CLOCK_REALTIME, &marker.time);
+    const struct timespec times[2] = {{0, UTIME_OMIT}, marker.time};
+    marker.set = ::futimens(fd, times) == 0;
+    return marker;
+}
+
+// The stamp of the file the program wrote at `fd`, as it wrote it: its
+// modification time is the marker, whatever another program wrote into it
+// since. Without a marker the stamp matches no file, so the next comparison
+// reads the bytes.
+FileStamp StampWritten(int fd, const Marker& marker) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        return {};
+    }
+    FileStamp stamp = StampFrom(st);
+    if (marker.set) {
+        stamp.seconds = marker.time.tv_sec;
+        stamp.nanoseconds = marker.time.tv_nsec;
+    } else {
+        stamp.nanoseconds = -1;
+    }
+    return stamp;
 }
 
 // Why a file of this kind and size is not read; empty when it is.
@@ -178,12 +256,20 @@ std::string WriteRefusal(const std::string& target) {
     return ErrorText(err);
 }
 
-// A name for the temporary file that depends on nothing about the target,
-// so a target whose name is as long as the system allows still works.
-std::string TemporaryName(const std::string& folder, std::random_device& random) {
-    char suffix[17];
-    std::snprintf(suffix, sizeof suffix, "%08x%08x", random(), random());
-    return folder + "/.tarrowby-" + suffix;
+// Whether the folder's sticky bit (a shared folder such as /tmp) keeps the
+// running user from replacing `file`: only the file's owner, the folder's
+// owner and root may remove or replace a file there.
+bool StickyKeepsOthersFiles(const std::string& folder, const struct stat& file) {
+    struct stat st {};
+    const uid_t user = ::geteuid();
+    return ::stat(folder.c_str(), &st) == 0 && (st.st_mode & S_ISVTX) && user != 0 &&
+           file.st_uid != user && st.st_uid != user;
+}
+
+// The last part of a path.
+std::string NameOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // Gives the nameless file open at `fd` the name `name`; false, with errno
@@ -196,21 +282,45 @@ bool LinkAnonymous(int fd, const std::string& name) {
     return ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0;
 }
 
+// Renames `from` to `to` unless something has that name; false, with errno
+// set, when it cannot (EEXIST when the name is taken).
+bool RenameNew(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
 // What a replacing file takes over from the one it replaces.
 struct Identity {
     mode_t mode = 0;
     // The old file's owner and group; none for a new file.
     std::optional<std::pair<uid_t, gid_t>> owner;
+    // Its extended attributes, its ACL among them.
+    std::vector<ExtendedAttribute> attributes;
 };
 
 // Puts the pieces it takes one after another into the file open at `fd`,
-// from its start, and adds them to `digest` when there is one.
+// from its start, and adds them to `digest` when there is one. Refuses, with
+// EFBIG, a piece that would take the file past the file size limit.
 class FileSink : public ByteSink {
   public:
-    FileSink(int fd, Digest* digest) : fd_(fd), digest_(digest) {}
+    FileSink(int fd, Digest* digest) : fd_(fd), digest_(digest), limit_(FileSizeLimit()) {}
 
     bool Put(std::string_view piece) override {
         if (error_) {
+            return false;
+        }
+        if (piece.size() > limit_ - offset_) {
+            error_ = EFBIG;
             return false;
         }
         size_t done = 0;
@@ -238,6 +348,7 @@ class FileSink : public ByteSink {
   private:
     int fd_;
     Digest* digest_;
+    std::uint64_t limit_;
     std::uint64_t offset_ = 0;
     int error_ = 0;
 };
@@ -253,12 +364,12 @@ Status Make(const ByteSource& source, ByteSink& sink) {
 }
 
 // Writes the bytes `source` makes into the temporary file, gives it the old
-// file's owner, group and mode, and flushes it: the error, if any, or with
-// none `refused` says why the source refused. Only root may give a file
-// away, and a user only a group they belong to: what cannot be kept is left
-// as the running user's.
+// file's owner, group and mode, marks and flushes it: the error, if any, or
+// with none `refused` says why the source refused. Only root may give a
+// file away, and a user only a group they belong to: what cannot be kept is
+// left as the running user's.
 int FillTemporary(int fd, const ByteSource& source, const Identity& identity, Digest* digest,
-                  Status& refused) {
+                  Status& refused, Marker& marker) {
     FileSink sink(fd, digest);
     Status made = Make(source, sink);
     if (sink.Error()) {
@@ -271,35 +382,54 @@ int FillTemporary(int fd, const ByteSource& source, const Identity& identity, Di
     if (identity.owner && ::fchown(fd, identity.owner->first, identity.owner->second) != 0) {
         (void)!::fchown(fd, static_cast<uid_t>(-1), identity.owner->second);
     }
-    // The mode comes after the owner: a change of owner clears the set-ID bits.
-    if (::fchmod(fd, identity.mode) != 0 || ::fsync(fd) != 0) {
+    // The mode comes after the owner: a change of owner clears the set-ID
+    // bits. With an ACL, the mode's group bits are its mask, as they were.
+    if (::fchmod(fd, identity.mode) != 0) {
         return errno;
     }
-    return 0;
+    marker = Mark(fd);
+    return ::fsync(fd) == 0 ? 0 : errno;
 }
 
+enum class Made { Yes, No, AttributesRefused };
+
+// A temporary file made to take a file's place: open, with its name and
+// the modification time it was given.
+struct Temporary {
+    std::unique_ptr<FileDescriptor> fd;
+    std::string path;
+    Marker marker;
+};
+
 // The temporary file, holding the bytes `source` makes, under a temporary
-// name in `folder`; the reason when it cannot be made or the source refuses.
-// Uses a nameless file where the system allows, so a killed program never
-// leaves it behind, else a named one.
-bool MakeTemporary(const std::string& folder, const ByteSource& source, const Identity& identity,
-                   Digest* digest, std::string& temp, std::string& reason) {
+// name for `name` in `folder`, and open; the reason when it cannot be made
+// or the source refuses, and AttributesRefused, before anything was made,
+// when the old file's extended attributes cannot be given to a new one.
+// Uses a nameless file where the system allows, so it has a name only
+// from just before it takes the target's place, else a named one.
+Made MakeTemporary(const std::string& folder, const std::string& name, const ByteSource& source,
+                   const Identity& identity, Digest* digest, Temporary& temp, std::string& reason) {
     std::random_device random;
     Status refused = Status::Ok();
-    FileDescriptor anonymous(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
-    if (anonymous.get() >= 0) {
-        if (int err = FillTemporary(anonymous.get(), source, identity, digest, refused)) {
-            reason = "it cannot be written: " + ErrorText(err);
-            return false;
+    temp.fd = std::make_unique<FileDescriptor>(
+        ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    if (temp.fd->get() >= 0) {
+        if (!GiveExtendedAttributes(temp.fd->get(), identity.attributes)) {
+            return Made::AttributesRefused;
+        }
+        if (int err =
+                FillTemporary(temp.fd->get(), source, identity, digest, refused, temp.marker)) {
+            reason = WriteFailure(err);
+            return Made::No;
         }
         if (!refused.ok()) {
             reason = refused.reason();
-            return false;
+            return Made::No;
         }
         for (int attempt = 0; attempt < 100; ++attempt) {
-            temp = TemporaryName(folder, random);
-            if (LinkAnonymous(anonymous.get(), temp)) {
-                return true;
+            temp.path = folder + "/" + WholeTemporaryName(name, random());
+            if (LinkAnonymous(temp.fd->get(), temp.path)) {
+                return Made::Yes;
             }
             if (errno != EEXIST) {
                 break;  // linking is not possible here: use a named file
@@ -310,24 +440,39 @@ bool MakeTemporary(const std::string& folder, const ByteSource& source, const Id
         }
     } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
         reason = "its folder cannot be written to: " + ErrorText(errno);
-        return false;
+        return Made::No;
     }
-    temp = folder + "/.tarrowby-XXXXXX";
-    FileDescriptor named(::mkstemp(temp.data()));
-    if (named.get() < 0) {
+    // Named as being written until it is whole and flushed; then named as
+    // whole, and only then put in the target's place.
+    temp.path = folder + "/" + PartialTemporaryPattern(name);
+    temp.fd = std::make_unique<FileDescriptor>(::mkostemp(temp.path.data(), O_CLOEXEC));
+    if (temp.fd->get() < 0) {
         reason = "its folder cannot be written to: " + ErrorText(errno);
-        return false;
+        return Made::No;
     }
-    int err = FillTemporary(named.get(), source, identity, digest, refused);
+    if (!GiveExtendedAttributes(temp.fd->get(), identity.attributes)) {
+        ::unlink(temp.path.c_str());
+        return Made::AttributesRefused;
+    }
+    int err = FillTemporary(temp.fd->get(), source, identity, digest, refused, temp.marker);
     if (!err && refused.ok()) {
-        err = named.Close();
+        err = EEXIST;
+        for (int attempt = 0; attempt < 100 && err == EEXIST; ++attempt) {
+            const std::string whole = folder + "/" + WholeTemporaryName(name, random());
+            if (RenameNew(temp.path, whole)) {
+                temp.path = whole;
+                err = 0;
+            } else {
+                err = errno;
+            }
+        }
     }
     if (err || !refused.ok()) {
-        ::unlink(temp.c_str());
-        reason = err ? "it cannot be written: " + ErrorText(err) : refused.reason();
-        return false;
+        ::unlink(temp.path.c_str());
+        reason = err ? WriteFailure(err) : refused.reason();
+        return Made::No;
     }
-    return true;
+    return Made::Yes;
 }
 
 // The whole of the file open at `fd`, `size` bytes as it says, from its start.
@@ -351,10 +496,28 @@ int TakeAll(int fd, size_t size, std::string& bytes) {
     return 0;
 }
 
+// Puts `old` back into the file open at `fd`, over a write in place that
+// failed after writing at most `touched` bytes from the start. Only what
+// the write may have changed is written again, so a file larger than the
+// file size limit is put back too, as long as the write did not shorten it.
+bool PutBack(int fd, std::string_view old, size_t touched) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        return false;
+    }
+    const size_t size = static_cast<size_t>(st.st_size);
+    const std::string_view changed =
+        size < old.size() ? old : old.substr(0, std::min(old.size(), touched));
+    return WriteAll(fd, changed) == 0 &&
+           (size == old.size() || ::ftruncate(fd, static_cast<off_t>(old.size())) == 0) &&
+           ::fsync(fd) == 0;
+}
+
 // Writes `data` over the existing file `target` (the file `before` was
-// stat'ed as), keeping its inode and so its every name, owner, group and
-// mode. Its old bytes are read into memory first; a write that fails puts
-// them back.
+// stat'ed as), keeping its inode and so its every name, owner, group, mode
+// and attribute. Its old bytes are read into memory first, and the new ones
+// kept in the user's own folder until the file holds them; a write that
+// fails puts the old bytes back.
 Status WriteInPlace(const std::string& target, const struct stat& before, std::string_view data,
                     FileStamp* written) {
     FileDescriptor fd(::open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -371,6 +534,9 @@ Status WriteInPlace(const std::string& target, const struct stat& before, std::s
     if (static_cast<std::uint64_t>(st.st_size) > kMaxFileBytes) {
         return Status::Error(TooLargeReason());
     }
+    if (data.size() > FileSizeLimit()) {
+        return Status::Error(WriteFailure(EFBIG));
+    }
     std::string old;
     try {
         if (int err = TakeAll(fd.get(), static_cast<size_t>(st.st_size), old)) {
@@ -384,24 +550,39 @@ Status WriteInPlace(const std::string& target, const struct stat& before, std::s
     if (data.size() > old.size() &&
         ::fallocate(fd.get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(data.size())) != 0 &&
         errno != EOPNOTSUPP && errno != ENOSYS) {
-        return Status::Error("it cannot be written: " + ErrorText(errno));
+        return Status::Error(WriteFailure(errno));
+    }
+    KeptCopy kept;
+    if (Status keep = KeepUnfinishedSave({target, fd.get(), old}, data, kept); !keep.ok()) {
+        return keep;
     }
     int err = WriteAll(fd.get(), data);
     if (!err && ::ftruncate(fd.get(), static_cast<off_t>(data.size())) != 0) {
         err = errno;
     }
+    const Marker marker = Mark(fd.get());
     if (!err && ::fsync(fd.get()) != 0) {
         err = errno;
     }
     if (err) {
-        const bool restored = WriteAll(fd.get(), old) == 0 &&
-                              ::ftruncate(fd.get(), static_cast<off_t>(old.size())) == 0 &&
-                              ::fsync(fd.get()) == 0;
-        return Status::Error("it cannot be written: " + ErrorText(err) +
-                             (restored ? "" : " (and its old bytes could not all be put back)"));
+        if (PutBack(fd.get(), old, data.size())) {
+            // The file is as it was; a copy an earlier unfinished save kept
+            // still stands for what that save wrote, in this copy's form.
+            if (!kept.replacedEarlier) {
+                ForgetUnfinishedSave(kept.path);
+            }
+            return Status::Error(WriteFailure(err));
+        }
+        return Status::Error(WriteFailure(err) +
+                             " (and its old bytes could not all be put back; what was being "
+                             "saved is kept in " +
+                             kept.path +
+                             ", and Tarrowby offers to write it into the file when the file is "
+                             "next opened)");
     }
-    if (written && ::fstat(fd.get(), &st) == 0) {
-        *written = StampFrom(st);
+    ForgetUnfinishedSave(kept.path);
+    if (written) {
+        *written = StampWritten(fd.get(), marker);
     }
     return Status::Ok();
 }
@@ -612,12 +793,13 @@ Status WriteFile(const std::string& path, const ByteSource& source, FileStamp* w
     }
     std::string target;
     std::string reason;
-    if (!ResolveLinks(path, target, reason)) {
+    if (!ResolveSymbolicLinks(path, target, reason)) {
         return Status::Error(reason);
     }
-    Identity identity{DefaultMode(), std::nullopt};
+    Identity identity{DefaultMode(), std::nullopt, {}};
     const std::string folder = FolderOf(target);
     struct stat st {};
+    bool inPlace = false;
     if (::stat(target.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) {
             return Status::Error("it is a folder, not a file");
@@ -629,41 +811,57 @@ Status WriteFile(const std::string& path, const ByteSource& source, FileStamp* w
         if (!reason.empty()) {
             return Status::Error(reason);
         }
-        if (st.st_nlink > 1 || !FolderTakesNewFiles(folder)) {
-            // The new bytes whole before a byte of the old file changes.
-            std::string data;
-            StringSink sink(data);
-            if (Status made = Make(source, sink); !made.ok()) {
-                return made;
-            }
-            if (digest) {
-                digest->Add(data);
-            }
-            return WriteInPlace(target, st, data, written);
-        }
+        // Written in place where a new file could not be the same file to
+        // every name and every user: other names, a folder that takes no
+        // new file or keeps others from replacing it, attributes that
+        // cannot be read to be given again.
+        inPlace = st.st_nlink > 1 || !FolderTakesNewFiles(folder) ||
+                  StickyKeepsOthersFiles(folder, st) ||
+                  !ReadExtendedAttributes(target, identity.attributes);
         identity.mode = st.st_mode & 07777;
         identity.owner = std::pair(st.st_uid, st.st_gid);
     } else if (errno != ENOENT) {
         return Status::Error(ErrorText(errno));
     }
+    // Whatever a killed save of this file left beside it, this one makes stale.
+    RemoveLeftovers(target);
 
-    std::string temp;
-    if (!MakeTemporary(folder, source, identity, digest, temp, reason)) {
-        return Status::Error(reason);
+    if (!inPlace) {
+        Temporary temp;
+        switch (MakeTemporary(folder, NameOf(target), source, identity, digest, temp, reason)) {
+            case Made::No:
+                return Status::Error(reason);
+            case Made::AttributesRefused:
+                inPlace = true;  // so the file keeps them
+                break;
+            case Made::Yes:
+                if (::rename(temp.path.c_str(), target.c_str()) != 0) {
+                    const int err = errno;
+                    ::unlink(temp.path.c_str());
+                    return Status::Error("it cannot be replaced: " + ErrorText(err));
+                }
+                if (written) {
+                    *written = StampWritten(temp.fd->get(), temp.marker);
+                }
+                if (int err = FlushFolder(folder)) {
+                    return Status::Undurable(
+                        "the system could not confirm that the save reached the disk (its folder "
+                        "could not be flushed: " +
+                        ErrorText(err) + "), so a crash or a power cut may undo it");
+                }
+                return Status::Ok();
+        }
     }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        return Status::Error("it cannot be replaced: " + ErrorText(err));
+    // The new bytes whole before a byte of the old file changes.
+    std::string data;
+    StringSink sink(data);
+    if (Status made = Make(source, sink); !made.ok()) {
+        return made;
     }
-    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) {
-        ::fsync(dir.get());  // best effort: the rename itself has happened
+    if (digest) {
+        digest->Add(data);
     }
-    if (written) {
-        *written = StampOf(target).value_or(FileStamp{});
-    }
-    return Status::Ok();
+    return WriteInPlace(target, st, data, written);
 }
 
 }  // namespace

@@ -120,23 +120,36 @@ ReadResult ReadWholeFileInto(const std::string& path, std::string& buffer);
 // Replaces `path` with `data` so that the old file is never damaged: the data
 // goes to a temporary file in the same folder, is flushed to disk and takes
 // the target's name only once everything was written. Where the system
-// allows, the temporary has no name until that last instant, so a killed
-// program leaves nothing behind. A symbolic link is followed, so the file it
-// points to is replaced and the link stays. An existing file keeps its
-// permission bits, its group and its owner, as far as the running user may
-// give them (an ordinary user cannot give a file to another owner).
+// allows, the temporary has no name until just before that, so a killed
+// program leaves one behind only in that instant (see
+// leftover_temporaries.h: a later save or Open of the file removes it, or
+// offers it back). A symbolic link is followed, so the file it points to is
+// replaced and the link stays. An existing file keeps its permission bits,
+// its group and its owner, as far as the running user may give them (an
+// ordinary user cannot give a file to another owner), and its extended
+// attributes and ACL.
 //
-// An existing file that has other names (hard links), or whose folder takes
-// no new file (a shared folder the user may not write to), is written in
-// place instead, so every name sees the new bytes and the file stays the
-// user's who owns it: its old bytes are kept in memory first, and a write
-// that fails puts them back.
+// An existing file that has other names (hard links), whose folder takes no
+// new file (a shared folder the user may not write to) or keeps the user
+// from replacing it (a sticky folder, such as /tmp, and someone else's
+// file), or whose extended attributes the user could not give a new file, is
+// written in place instead, so every name sees the new bytes and the file
+// stays as it was but for its bytes. Its old bytes are kept in memory, and
+// the new ones in the user's own folder until the file holds them (see
+// unfinished_save.h): a write that fails puts the old bytes back, and a
+// program killed in the middle leaves the copy to finish the save from.
 //
 // Refused, touching nothing, wherever writing the file in place would fail
-// for the running user (a read-only file, say) and wherever the target is not
-// a regular file (a folder, a pipe, a device). On failure the target holds
-// its old bytes and no temporary file is left behind. `written`, when given,
-// receives the new file's stamp.
+// for the running user (a read-only file, say), wherever the target is not
+// a regular file (a folder, a pipe, a device), and wherever the file would
+// be larger than the file size limit (`ulimit -f`) allows. On failure the
+// target holds its old bytes and no temporary file is left behind.
+// Undurable (see Status) when the file took the target's place but its
+// folder could not be flushed to disk.
+//
+// `written`, when given, receives the new file's stamp, taken from the file
+// as the program wrote it: another program's write into it, even in the
+// same instant, makes the file's own stamp differ.
 Status WriteFileAtomically(const std::string& path, std::string_view data,
                            FileStamp* written = nullptr);
 
@@ -171,12 +184,20 @@ using ByteSource = std::function<Status(ByteSink&)>;
 // temporary file. A refusal from `source` leaves the target as it was and
 // nothing behind. (A file written in place has its new bytes gathered
 // first, so a refusal never touches it.) `written`, when given, receives the
-// new file's stamp and the digest of the bytes written.
+// new file's stamp and the digest of the bytes written; on an Undurable
+// save too, since the file holds them.
 Status WriteFileAtomically(const std::string& path, const ByteSource& source,
                            FileVersion* written = nullptr);
 
 // The folder part of a path ("." when it has none).
 std::string FolderOf(const std::string& path);
+
+// Follows symbolic links from `path` to the file they finally name (which
+// need not exist); false, with the reason, when they cannot be followed.
+bool ResolveSymbolicLinks(std::string path, std::string& resolved, std::string& reason);
+
+// Flushes the folder's entries to disk: 0, or the error.
+int FlushFolder(const std::string& folder);
 
 // Whether the running user may make a new file in `folder`.
 bool FolderTakesNewFiles(const std::string& folder);

@@ -29,19 +29,6 @@ std::string HomeFolder() {
     return user && user->pw_dir ? user->pw_dir : "/tmp";
 }
 
-// Makes `folder` and the folders above it that are missing, as any folder
-// of the user's documents is made (its mode what the user's umask leaves).
-// Best effort: a folder that cannot be made shows itself when it is used.
-void MakeFolders(const std::string& folder) {
-    for (size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-        const std::string part = slash == std::string::npos ? folder : folder.substr(0, slash);
-        ::mkdir(part.c_str(), 0777);
-        if (slash == std::string::npos) {
-            break;
-        }
-    }
-}
-
 bool IsFolder(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -112,6 +99,16 @@ std::optional<std::string> ConfiguredDocuments(const std::string& home) {
 
 }  // namespace
 
+void MakeFolders(const std::string& folder, mode_t mode) {
+    for (size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+        const std::string part = slash == std::string::npos ? folder : folder.substr(0, slash);
+        ::mkdir(part.c_str(), mode);
+        if (slash == std::string::npos) {
+            break;
+        }
+    }
+}
+
 ExecutableFolder::ExecutableFolder() : executable_(RunningExecutable()) {}
 
 ExecutableFolder::ExecutableFolder(std::string executable) : executable_(std::move(executable)) {}
@@ -123,7 +120,7 @@ std::string ExecutableFolder::Path() const {
         return folder;
     }
     const std::string own = UserProgramFolder();
-    MakeFolders(own);
+    MakeFolders(own, kVisibleFolder);
     return own;
 }
 
@@ -148,6 +145,14 @@ std::string DocumentsFolder() {
         return home + "/Documents";
     }
     return home;
+}
+
+std::string UserDataFolder() {
+    // Only an absolute path counts, as the desktop's rules say.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') {
+        return std::string(data) + "/tarrowby";
+    }
+    return HomeFolder() + "/.local/share/tarrowby";
 }
 
 std::string UserProgramFolder() {

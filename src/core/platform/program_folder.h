@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
 namespace tarrowby {
@@ -47,6 +49,22 @@ std::string DocumentsFolder();
 
 // "Tarrowby" in the user's documents folder, whether it exists or not.
 std::string UserProgramFolder();
+
+// The program's own data, which the user never opens (the copies an
+// unfinished save keeps): $XDG_DATA_HOME/tarrowby, else
+// $HOME/.local/share/tarrowby (the home folder the password database gives
+// without HOME), whether it exists or not.
+std::string UserDataFolder();
+
+// The modes MakeFolders makes folders with (less the umask): a folder of
+// the user's documents, as any is made; the program's own data, for this
+// user only, as the desktop's rules for it ask.
+inline constexpr mode_t kVisibleFolder = 0777;
+inline constexpr mode_t kPrivateFolder = 0700;
+
+// Makes `folder` and the folders above it that are missing. Best effort: a
+// folder that cannot be made shows itself when it is used.
+void MakeFolders(const std::string& folder, mode_t mode);
 
 // A fixed folder.
 class FixedFolder : public ProgramFolder {

@@ -122,9 +122,12 @@ Status DocumentModel::Open(const std::string& path) {
 Status DocumentModel::Save(const std::string& path) {
     FileVersion written;
     Status status = SaveFederationFile(doc_, path, &written);
-    if (status.ok()) {
+    if (status.happened()) {
+        // The file holds the document now, even if the save may not last.
         version_ = written;
         SetPath(path);
+    }
+    if (status.ok()) {
         SetModified(false);
     }
     return status;

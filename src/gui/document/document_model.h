@@ -63,6 +63,8 @@ class DocumentModel : public QObject {
     // with it (Path = path, Modified = no). On failure nothing changes.
     Status Open(const std::string& path);
     // Writes the document to `path`; on success Path = path, Modified = no.
+    // A save that happened but may not last (see Status::Undurable) sets
+    // Path and leaves Modified as it was.
     Status Save(const std::string& path);
     // Whether the file at Path no longer holds what this document was read
     // from or last written to (another program, or another copy of this

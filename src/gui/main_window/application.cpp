@@ -1,6 +1,7 @@
 #include "gui/main_window/application.h"
 
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -95,6 +96,10 @@ void WhileConnecting(QtMsgType type, const QMessageLogContext& context, const QS
 }  // namespace
 
 int RunProgram(int argc, char* argv[]) {
+    // A write past the file size limit (ulimit -f) then fails as a full
+    // disk does, and the save says so, instead of the signal ending the
+    // program with the user's work.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication::setApplicationName(QStringLiteral("Tarrowby"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TARROWBY_VERSION));
     const CommandLine line = ReadCommandLine(argc, argv);
@@ -125,11 +130,7 @@ int RunProgram(int argc, char* argv[]) {
     Cp1252Codec codec;
     Program program({messages, dialogs, folder, random, codec});
 
-    frmMain& window = program.MainWindow();
-    window.show();
-    if (line.file) {
-        window.OpenNamed(*line.file);  // over the shown window, as Open does
-    }
+    program.Start(line.file);
     return app.exec();
 }
 

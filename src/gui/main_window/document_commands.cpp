@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "core/document/federation_file.h"
+#include "core/platform/leftover_temporaries.h"
 
 namespace tarrowby {
 namespace {
@@ -58,7 +59,85 @@ bool DocumentCommands::OpenFile(const std::string& path) {
     return MayDiscard() && Load(path);
 }
 
+void DocumentCommands::FinishUnfinishedSaves(const std::string& opening) {
+    const std::optional<FileStamp> skipped = opening.empty() ? std::nullopt : StampOf(opening);
+    for (const UnfinishedSave& save : FindUnfinishedSaves()) {
+        const std::optional<FileStamp> file = StampOf(save.path);
+        if (skipped && file && file->device == skipped->device && file->inode == skipped->inode) {
+            continue;
+        }
+        OfferToFinish(save, false);
+    }
+}
+
+bool DocumentCommands::OfferToFinish(const UnfinishedSave& save, bool opening) {
+    const QString file = ExcerptOf(FromNativePath(save.path));
+    const QString state =
+        save.fileUntouched ? QStringLiteral(
+                                 "before it had written anything into the file, which still holds "
+                                 "what it held before")
+                           : QStringLiteral(
+                                 "so the file may be only part written: it may hold neither what "
+                                 "it held before nor what was being saved");
+    const QString yes = QStringLiteral("Yes writes it into %1%2.")
+                            .arg(file, opening ? QStringLiteral(" and opens it") : QString());
+    const QString no = QStringLiteral(
+                           "No leaves the file and the kept copy as they are%1; Tarrowby asks "
+                           "again the next time the file is opened or Tarrowby starts.")
+                           .arg(opening ? QStringLiteral(" and opens nothing") : QString());
+    const MessageAnswer answer = services_.messages.Show(
+        window_,
+        QStringLiteral("Tarrowby was stopped while it was saving %1, %2. What was being saved was "
+                       "kept whole, in %3.\n\n%4 %5")
+            .arg(file, state, ExcerptOf(FromNativePath(save.kept)), yes, no),
+        QStringLiteral("Unfinished Save"), MessageButtons::YesNo, MessageIcon::Question,
+        MessageAnswer::Yes);
+    if (answer != MessageAnswer::Yes) {
+        return false;
+    }
+    Status status = FinishUnfinishedSave(save);
+    if (!status.ok()) {
+        TellProblem(
+            services_.messages, window_,
+            QStringLiteral("What was being saved could not be written into %1: %2. It "
+                           "stays kept in %3.")
+                .arg(file, FromReason(status.reason()), ExcerptOf(FromNativePath(save.kept))));
+        return false;
+    }
+    return true;
+}
+
+bool DocumentCommands::SettleKilledSaves(const std::string& path) {
+    if (std::optional<Leftover> newer = SettleLeftovers(path)) {
+        const QString file = ExcerptOf(FromNativePath(path));
+        const MessageAnswer answer = services_.messages.Show(
+            window_,
+            QStringLiteral("A save of %1 was stopped just before it took the file's place. What "
+                           "it was saving was written whole beside the file, and is newer than "
+                           "the file.\n\nYes puts it in the file's place and opens it. No "
+                           "removes it and opens the file as it is.")
+                .arg(file),
+            QStringLiteral("Unfinished Save"), MessageButtons::YesNo, MessageIcon::Question,
+            MessageAnswer::Yes);
+        if (answer != MessageAnswer::Yes) {
+            RemoveLeftover(*newer);
+        } else if (Status taken = TakeLeftover(*newer, path); !taken.ok()) {
+            TellProblem(services_.messages, window_,
+                        QStringLiteral("What the save of %1 wrote could not be put in the "
+                                       "file's place: %2. The file opens as it is.")
+                            .arg(file, FromReason(taken.reason())));
+        }
+    }
+    if (std::optional<UnfinishedSave> unfinished = FindUnfinishedSave(path)) {
+        return OfferToFinish(*unfinished, true);
+    }
+    return true;
+}
+
 bool DocumentCommands::Load(const std::string& path) {
+    if (!SettleKilledSaves(path)) {
+        return false;
+    }
     Status status = model_.Open(path);
     if (!status.ok()) {
         TellProblem(services_.messages, window_,
@@ -95,7 +174,8 @@ bool DocumentCommands::Save() {
     }
     // A file that cannot be written (read-only, say) does not trap the
     // work: after saying why, the save dialog offers another place.
-    return SaveTo(path) || SaveElsewhere();
+    const Status status = SaveTo(path);
+    return status.ok() || (!status.happened() && SaveElsewhere());
 }
 
 bool DocumentCommands::SaveElsewhere() {
@@ -105,18 +185,22 @@ bool DocumentCommands::SaveElsewhere() {
     }
     request.defaultSuffix = QStringLiteral("tbf");
     std::optional<std::string> chosen = services_.dialogs.Save(window_, request);
-    return chosen && SaveTo(*chosen);
+    return chosen && SaveTo(*chosen).ok();
 }
 
-bool DocumentCommands::SaveTo(const std::string& path) {
+Status DocumentCommands::SaveTo(const std::string& path) {
     Status status = model_.Save(path);
-    if (!status.ok()) {
+    if (status.happened() && !status.ok()) {
+        TellProblem(services_.messages, window_,
+                    QStringLiteral("The federation was written to %1, but %2. Save again to be "
+                                   "sure of it, or save it elsewhere.")
+                        .arg(ExcerptOf(FromNativePath(path)), FromReason(status.reason())));
+    } else if (!status.ok()) {
         TellProblem(services_.messages, window_,
                     QStringLiteral("The federation was not saved to %1: %2.")
                         .arg(ExcerptOf(FromNativePath(path)), FromReason(status.reason())));
-        return false;
     }
-    return true;
+    return status;
 }
 
 }  // namespace tarrowby

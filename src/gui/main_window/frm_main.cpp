@@ -270,6 +270,10 @@ void frmMain::Open() {
     }
 }
 
+void frmMain::FinishUnfinishedSaves(const std::string& opening) {
+    commands_->FinishUnfinishedSaves(opening);
+}
+
 bool frmMain::OpenFile(const std::string& path) {
     return SettleUnstoredChanges(OtherWindows(true), services_.messages) &&
            commands_->OpenFile(path);

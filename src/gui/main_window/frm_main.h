@@ -41,6 +41,10 @@ class frmMain : public QMainWindow {
     // The file named on the command line: a move list (IsMoveListName) in
     // the move list editor, any other as a federation (OpenFile).
     void OpenNamed(const std::string& path);
+    // At start-up, before a file named on the command line is opened:
+    // offers to finish the saves that were stopped half way (but that of
+    // the file `opening`, which opening it offers).
+    void FinishUnfinishedSaves(const std::string& opening = {});
 
   public slots:
     // Frame caption and window title from the document.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "gui/main_window/frm_main.h"
 
@@ -20,6 +22,11 @@ class Program {
     // The main window, made the first time it is asked for (a test of one
     // editor needs none); it goes before the model it shows.
     frmMain& MainWindow();
+
+    // The program's start, once its window may show: the main window is
+    // shown, the saves stopped half way are offered to be finished, then
+    // `file` (named on the command line) is opened.
+    void Start(const std::optional<std::string>& file);
 
     Services services;
     DocumentModel model;

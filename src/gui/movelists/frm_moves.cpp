@@ -286,6 +286,18 @@ bool frmMoves::Save() {
         if (status.ok()) {
             break;
         }
+        if (status.happened()) {
+            // Written and in place, yet perhaps not for good: the file is
+            // this editor's now, and the window stays open with its work so
+            // that Save can be tried again.
+            version_ = written;
+            TellProblem(services_.messages, this,
+                        QStringLiteral("The move list was written to %1, but %2. Save again to be "
+                                       "sure of it, or save it elsewhere.")
+                            .arg(ExcerptOf(FromNativePath(movePath_)),
+                                 FromReason(status.reason())));
+            return false;
+        }
         TellProblem(services_.messages, this,
                     QStringLiteral("The move list was not saved to %1: %2.")
                         .arg(ExcerptOf(FromNativePath(movePath_)), FromReason(status.reason())));
