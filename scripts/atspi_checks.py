@@ -5,10 +5,10 @@ manager, as a blind user on a Linux desktop does:
 
 - the menus: Alt+E, then Down, tells "Fed Options", "Edit", "Book Card";
 - Enter on the command entry "Edit Titles" opens the title list;
-- the move list editor opened on a file, ten times over: each time the
-  editor is activated and its style box, holding the file's style, takes
-  the focus (a file dialog's completions still up as it closed once left
-  the reader in the dialog that had gone);
+- the move list editor opened on a file, ten times over (or as many as
+  --openings says): each time the editor is activated and its style box,
+  holding the file's style, takes the focus (a file dialog's completions
+  still up as it closed once left the reader in the dialog that had gone);
 - the wrestler editor's Wins is told selected before its focus, with no
   caret moving and nothing selected again after it (a reader then reads
   "12 selected");
@@ -19,7 +19,7 @@ manager, as a blind user on a Linux desktop does:
   its window's scrolling contents.
 
     xvfb-run -a -s "-screen 0 800x600x24" dbus-run-session -- \\
-        scripts/atspi_checks.py build/src/tarrowby
+        scripts/atspi_checks.py [--openings N] build/src/tarrowby
 
 Prints each check and its result, then "N passed, N failed"; exits 1 when
 any failed. Needs at-spi2-core, python3-pyatspi, xdotool and openbox.
@@ -64,8 +64,8 @@ def keys(*names, pause=0.35):
         pump(pause)
 
 
-def typed(text):
-    subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
+def typed(text, delay=30):
+    subprocess.run(["xdotool", "type", "--delay", str(delay), text], check=True)
     pump(0.5)
 
 
@@ -115,6 +115,14 @@ def text_of(acc):
     return t.getText(0, -1)
 
 
+def focused_list(app):
+    """Whether a list of the program holds the focus now."""
+    for acc, _ in walk(app):
+        if acc.getRoleName() == "list" and acc.getState().contains(pyatspi.STATE_FOCUSED):
+            return True
+    return False
+
+
 def activate_main():
     subprocess.run("w=$(xdotool search --onlyvisible --name 'Tarrowby$' | head -1);"
                    "xdotool windowactivate --sync $w", shell=True, check=False)
@@ -151,13 +159,13 @@ def move_list_editor(power, times=10):
     for attempt in range(times):
         activate_main()
         start = time.time()
-        keys("ctrl+m", pause=0.8)
+        keys("ctrl+m", pause=0.1)
         if wait_focus(start, lambda role, name: role == "text" and name == "File name:") is None:
             check("the move list editor's file dialog opens", False, "no file name box told")
             return
         start = time.time()
-        typed(power)  # its completions come up as it is typed
-        keys("Return", pause=0.2)
+        typed(power, delay=10)  # its completions come up as it is typed
+        keys("Return", pause=0.1)
         style = wait_focus(start, lambda role, name: role == "text" and name == "Move Style")
         if style is not None and activated_since(start, "Move List Editor") and \
                 text_of(style) == "Power":
@@ -305,12 +313,14 @@ class Program:
             env["QT_SCALE_FACTOR"] = scale
         self.process = subprocess.Popen([program, federation], env=env, cwd=folder,
                                         stderr=subprocess.DEVNULL)
-        find_app()
-        # Ready once its window is active and its command list has the focus.
+        app = find_app()
+        # Ready once its window is active and its command list has the focus:
+        # told since the start, or already so when the window came up.
         start = time.time()
         for _ in range(20):
             activate_main()
-            if wait_focus(start, lambda role, name: role == "list", 1.0) is not None:
+            if wait_focus(start, lambda role, name: role == "list", 1.0) is not None or \
+                    focused_list(app):
                 break
         pump(1.0)
 
@@ -320,7 +330,7 @@ class Program:
         pump(0.5)
 
 
-def run(program):
+def run(program, openings):
     program = os.path.abspath(program)
     folder = tempfile.mkdtemp(prefix="tarrowby-atspi-")
     power = os.path.join(folder, "power.tbm")
@@ -352,7 +362,7 @@ def run(program):
         try:
             menus()
             enter_on_edit_titles()
-            move_list_editor(power)
+            move_list_editor(power, openings)
             wrestler_editor(power, flyer)
         finally:
             tarrowby.stop()
@@ -374,6 +384,11 @@ def run(program):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
+    arguments = sys.argv[1:]
+    openings = 10
+    if len(arguments) == 3 and arguments[0] == "--openings" and arguments[1].isdigit():
+        openings = int(arguments[1])
+        arguments = arguments[2:]
+    if len(arguments) != 1:
         sys.exit(__doc__)
-    sys.exit(run(sys.argv[1]))
+    sys.exit(run(arguments[0], openings))
