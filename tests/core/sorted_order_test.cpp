@@ -1,4 +1,4 @@
-#include "core/roster/sorted_order.h"
+#include "core/names/sorted_order.h"
 
 #include <gtest/gtest.h>
 

@@ -36,7 +36,7 @@
 
 #include "core/document/federation_file.h"
 #include "core/document/field_io.h"
-#include "core/roster/name_order.h"
+#include "core/names/name_order.h"
 #include "gui/main_window/frm_main.h"
 #include "gui/match/frm_one_on_one.h"
 #include "gui/movelists/frm_moves.h"

@@ -11,7 +11,7 @@ class QWidget;
 #include "core/match/match_report.h"
 #include "core/platform/file_system.h"
 #include "core/platform/random_source.h"
-#include "core/roster/sorted_order.h"
+#include "core/names/sorted_order.h"
 #include "gui/document/record_kinds.h"
 #include "gui/document/roster_list.h"
 #include "gui/platform/text_codec.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/roster/name_order.h"
+#include "core/names/name_order.h"
 
 namespace tarrowby {
 
