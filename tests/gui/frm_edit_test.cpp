@@ -172,7 +172,7 @@ TEST_F(RosterTest, RemovingTheOnlyTitleLeavesAnEmptyList) {
     world.messages.answers = {MessageAnswer::Yes};
     Click(Roster(), "cmdRemove");
     EXPECT_EQ(world.messages.calls.at(0).title, "Delete Title");
-    EXPECT_EQ(world.doc().TitleCount(), 0);
+    EXPECT_EQ(world.doc().Count<TitleRecord>(), 0);
     EXPECT_TRUE(ListNames().isEmpty());
     Click(Roster(), "cmdRemove");  // nothing selected: nothing asked
     Click(Roster(), "cmdEdit");
@@ -290,9 +290,9 @@ TEST_P(AddingToAFullFederation, IsRefusedBeforeAnEditorOpens) {
         EXPECT_EQ(TitleEditor(), nullptr);
     }
     EXPECT_TRUE(roster->isVisible());
-    EXPECT_EQ(
-        c.kind == RecordKind::Wrestler ? world.doc().WrestlerCount() : world.doc().TitleCount(),
-        c.count);
+    EXPECT_EQ(c.kind == RecordKind::Wrestler ? world.doc().WrestlerCount()
+                                             : world.doc().Count<TitleRecord>(),
+              c.count);
     world.ExpectAllAnswered();
 }
 

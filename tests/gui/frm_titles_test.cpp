@@ -56,7 +56,7 @@ TEST_P(AddingTitles, StoresTheNameAndKind) {
     }
     QTest::keyClick(editor, Qt::Key_Return);
     testing::DeleteClosedWindows();
-    ASSERT_EQ(world.doc().TitleCount(), 1);
+    ASSERT_EQ(world.doc().Count<TitleRecord>(), 1);
     EXPECT_EQ(world.doc().Title(1), c.stored);
     EXPECT_EQ(Selected(), QString::fromStdString(c.stored.Title));
 

@@ -34,9 +34,17 @@ void SortedOrder::Append(size_t place) {
 }
 
 void SortedOrder::Remove(size_t p) {
+    Drop(p);
+    Closed(p, 1);
+}
+
+void SortedOrder::Drop(size_t p) {
     positions_.erase(positions_.begin() + static_cast<std::ptrdiff_t>(PlaceOf(p)));
+}
+
+void SortedOrder::Closed(size_t p, size_t count) {
     for (std::uint32_t& position : positions_) {
-        position -= position > p ? 1 : 0;
+        position -= position > p ? static_cast<std::uint32_t>(count) : 0;
     }
 }
 

@@ -34,6 +34,12 @@ class SortedOrder {
 
     // Record p has gone, and the records after it moved up one.
     void Remove(size_t p);
+    // The same in two steps, for records that go several at once: record
+    // p leaves the order while the table still holds it (the others keep
+    // their positions), then, once records p..p+count-1 have gone from the
+    // table, the positions after them move up.
+    void Drop(size_t p);
+    void Closed(size_t p, size_t count);
 
     // Where record p goes once it is named `name`, among the others,
     // whatever its name is now.

@@ -1,54 +1,63 @@
-#include "gui/roster/title_choices.h"
+#include "gui/document/title_choices.h"
 
 #include <algorithm>
 
-#include "gui/document/document_model.h"
-
 namespace tarrowby {
 
-TitleChoices::TitleChoices(const DocumentModel& model, QObject* parent)
-    : QAbstractListModel(parent), model_(model), rows_(Choices()) {
-    RosterList* titles = model.SortedList(RecordKind::Title);
-    connect(titles, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
-    connect(titles, &QAbstractItemModel::modelReset, this, [this] {
+TitleChoices::TitleChoices(const RecordSource& source, const NameListModel& titles,
+                           const TextCodec& codec, QObject* parent)
+    : QAbstractListModel(parent),
+      source_(source),
+      titles_(titles),
+      codec_(codec),
+      rows_(Choices()) {
+    connect(&titles, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+    connect(&titles, &QAbstractItemModel::modelReset, this, [this] {
         rows_ = Choices();
         endResetModel();
     });
-    // The model adds, removes and moves one title at a time.
-    connect(titles, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex&, int first, int) { Inserted(first); });
-    connect(titles, &QAbstractItemModel::rowsRemoved, this,
-            [this](const QModelIndex&, int first, int) { Removed(first); });
-    connect(titles, &QAbstractItemModel::rowsMoved, this,
-            [this](const QModelIndex&, int from, int, const QModelIndex&, int before) {
-                Moved(from, before > from ? before - 1 : before);
+    connect(&titles, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { Inserted(first, last); });
+    connect(&titles, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int first, int last) { Removed(first, last); });
+    connect(&titles, &QAbstractItemModel::rowsMoved, this,
+            [this](const QModelIndex&, int first, int last, const QModelIndex&, int before) {
+                if (first != last) {  // the sorted titles move one row at a time
+                    beginResetModel();
+                    rows_ = Choices();
+                    endResetModel();
+                    return;
+                }
+                Moved(first, before > first ? before - 1 : before);
             });
-    connect(&model, &DocumentModel::recordChanged, this, &TitleChoices::Changed);
-}
-
-TitleChoices& TitleChoices::Of(DocumentModel& model) {
-    if (auto* kept = model.findChild<TitleChoices*>(QString(), Qt::FindDirectChildrenOnly)) {
-        return *kept;
-    }
-    return *new TitleChoices(model, &model);
+    connect(&titles, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                Renamed(topLeft.row(), bottomRight.row());
+            });
+    connect(&source, &RecordSource::recordChanged, this, &TitleChoices::Changed);
 }
 
 bool TitleChoices::IsSingles(int row) const {
-    const size_t at = model_.Sorted(RecordKind::Title).Positions()[static_cast<size_t>(row)];
-    return model_.doc().Field(PositionOfIndex(at), &TitleRecord::Singles) == "True";
+    return source_.FieldAt(RecordKind::Title, titles_.PositionAt(row),
+                           FieldIndex(&TitleRecord::Singles)) == "True";
+}
+
+size_t TitleChoices::NonePlace() const {
+    const SortedOrder& sorted = titles_.Sorted();
+    return sorted.PlaceFor("None", sorted.Size());
 }
 
 std::vector<int> TitleChoices::Choices() const {
-    const SortedOrder& sorted = model_.Sorted(RecordKind::Title);
-    const FederationDocument& doc = model_.doc();
+    const SortedOrder& sorted = titles_.Sorted();
     // "None" stands where the order would put a title of that name, after
     // every title named so.
-    const size_t nonePlace = sorted.PlaceFor("None", sorted.Size());
+    const size_t nonePlace = NonePlace();
     // Which titles are singles titles, read in the document's order, which
     // is the order of their bytes in memory.
     std::vector<bool> singles(sorted.Size());
     for (size_t p = 0; p < singles.size(); ++p) {
-        singles[p] = doc.Field(PositionOfIndex(p), &TitleRecord::Singles) == "True";
+        singles[p] = source_.FieldAt(RecordKind::Title, PositionOfIndex(p),
+                                     FieldIndex(&TitleRecord::Singles)) == "True";
     }
     std::vector<int> rows;
     for (size_t row = 0; row < sorted.Size(); ++row) {
@@ -68,8 +77,7 @@ std::vector<int> TitleChoices::Choices() const {
 size_t TitleChoices::PlaceFor(int row) const {
     // None stands before the sorted title at its place: ranked by twice the
     // sorted row, None by one less than that of the title it precedes.
-    const SortedOrder& sorted = model_.Sorted(RecordKind::Title);
-    const long nonePlace = static_cast<long>(sorted.PlaceFor("None", sorted.Size()));
+    const long nonePlace = static_cast<long>(NonePlace());
     auto rank = [nonePlace](int r) { return r == kNone ? 2 * nonePlace - 1 : 2L * r; };
     const long wanted = rank(row);
     size_t place = 0;
@@ -100,25 +108,32 @@ void TitleChoices::Withdraw(int choice) {
     endRemoveRows();
 }
 
-void TitleChoices::Inserted(int row) {
-    // The titles after it moved down a row; the choices show the same.
+void TitleChoices::Inserted(int first, int last) {
+    // The titles after them moved down as many rows; the choices show the
+    // same.
+    const int count = last - first + 1;
     for (int& r : rows_) {
-        if (r != kNone && r >= row) {
-            ++r;
+        if (r != kNone && r >= first) {
+            r += count;
         }
     }
-    if (IsSingles(row)) {
-        Offer(row);
+    for (int row = first; row <= last; ++row) {
+        if (IsSingles(row)) {
+            Offer(row);
+        }
     }
 }
 
-void TitleChoices::Removed(int row) {
-    if (const std::optional<int> choice = ChoiceOf(row)) {
-        Withdraw(*choice);
+void TitleChoices::Removed(int first, int last) {
+    for (int row = last; row >= first; --row) {
+        if (const std::optional<int> choice = ChoiceOf(row)) {
+            Withdraw(*choice);
+        }
     }
+    const int count = last - first + 1;
     for (int& r : rows_) {
-        if (r != kNone && r > row) {
-            --r;
+        if (r != kNone && r > last) {
+            r -= count;
         }
     }
 }
@@ -144,27 +159,28 @@ void TitleChoices::Moved(int from, int to) {
     }
 }
 
+void TitleChoices::Renamed(int first, int last) {
+    for (int row = first; row <= last; ++row) {
+        if (const std::optional<int> choice = ChoiceOf(row)) {
+            emit dataChanged(index(*choice), index(*choice));  // its new name
+        }
+    }
+}
+
 void TitleChoices::Changed(RecordKind kind, RecordId id, FieldMask fields) {
-    if (kind != RecordKind::Title) {
+    if (kind != RecordKind::Title || !(fields & FieldBit(&TitleRecord::Singles))) {
         return;
     }
-    const std::optional<Position> at = model_.PositionOf(kind, id);
+    const std::optional<Position> at = source_.PositionOf(kind, id);
     if (!at) {
         return;
     }
-    const int row = model_.SortedList(kind)->RowOf(*at);
-    std::optional<int> choice = ChoiceOf(row);
-    if (fields & FieldBit(&TitleRecord::Singles)) {
-        if (choice && !IsSingles(row)) {
-            Withdraw(*choice);
-            choice.reset();
-        } else if (!choice && IsSingles(row)) {
-            Offer(row);
-            return;
-        }
-    }
-    if (choice && (fields & FieldBit(&TitleRecord::Title))) {
-        emit dataChanged(index(*choice), index(*choice));  // its new name
+    const int row = titles_.RowOf(*at);
+    const std::optional<int> choice = ChoiceOf(row);
+    if (choice && !IsSingles(row)) {
+        Withdraw(*choice);
+    } else if (!choice && IsSingles(row)) {
+        Offer(row);
     }
 }
 
@@ -181,8 +197,7 @@ QVariant TitleChoices::data(const QModelIndex& index, int role) const {
         return role == Qt::DisplayRole || role == Qt::EditRole ? QVariant(QStringLiteral("None"))
                                                                : QVariant();
     }
-    RosterList* titles = model_.SortedList(RecordKind::Title);
-    return titles->data(titles->index(row), role);
+    return titles_.data(titles_.index(row), role);
 }
 
 QModelIndexList TitleChoices::match(const QModelIndex& start, int role, const QVariant& value,
@@ -192,18 +207,17 @@ QModelIndexList TitleChoices::match(const QModelIndex& start, int role, const QV
         value.typeId() != QMetaType::QString) {
         return QAbstractListModel::match(start, role, value, hits, flags);
     }
-    const std::optional<std::string> name = model_.Codec().ToStored(value.toString());
+    const std::optional<std::string> name = codec_.ToStored(value.toString());
     if (!name) {
         return {};  // no title holds a character the file cannot
     }
-    const SortedOrder& sorted = model_.Sorted(RecordKind::Title);
-    const FederationDocument& doc = model_.doc();
+    const SortedOrder& sorted = titles_.Sorted();
     // The titles that sort with the name lie between where a first and a
     // last record of that name would go.
     std::optional<int> found;
     const size_t last = sorted.PlaceFor(*name, sorted.Size());
     for (size_t row = sorted.PlaceFor(*name, 0); row < last && !found; ++row) {
-        if (doc.Field(PositionOfIndex(sorted.Positions()[row]), &TitleRecord::Title) == *name) {
+        if (source_.NameAt(RecordKind::Title, PositionOfIndex(sorted.Positions()[row])) == *name) {
             found = ChoiceOf(static_cast<int>(row));
         }
     }
