@@ -11,7 +11,7 @@
 #include <set>
 #include <thread>
 
-#include "core/names/collator.h"
+#include "core/names/name_collation.h"
 
 namespace tarrowby {
 namespace {

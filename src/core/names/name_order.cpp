@@ -6,7 +6,7 @@
 #include <system_error>
 #include <thread>
 
-#include "core/names/collator.h"
+#include "core/names/name_collation.h"
 #include "core/names/key_sort.h"
 #include "core/names/plain_keys.h"
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/names/collator.h"
+#include "core/names/name_collation.h"
 
 namespace tarrowby {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/names/collator.h"
+#include "core/names/name_collation.h"
 
 #include <unicode/uloc.h>
 
