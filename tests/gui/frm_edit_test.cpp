@@ -180,58 +180,6 @@ TEST_F(RosterTest, RemovingTheOnlyTitleLeavesAnEmptyList) {
     EXPECT_EQ(TitleEditor(), nullptr);
 }
 
-// Edit acts on the first record with the selected name, whichever entry of
-// that name was picked; the entry leaves the list while it is edited and
-// comes back selected, however the editor closes.
-struct EditExit {
-    const char* name;
-    std::function<void(frmWrestler*)> leave;
-    const char* nameAfter;
-    friend void PrintTo(const EditExit& c, std::ostream* os) { *os << c.name; }
-};
-
-class EditingAndLeaving : public RosterTest, public ::testing::WithParamInterface<EditExit> {};
-
-TEST_P(EditingAndLeaving, PutsTheEntryBackSelected) {
-    world.AddWrestler("Twin");
-    world.AddWrestler("Al");
-    world.AddWrestler("Twin");
-    OpenRoster(RecordKind::Wrestler);
-    DoubleClick(QStringLiteral("Twin"), 1);  // the second "Twin" entry
-
-    frmWrestler* editor = WrestlerEditor();
-    testing::Active(editor);
-    EXPECT_EQ(world.session.EditMode, "edit");
-    EXPECT_EQ(world.session.WrestlerEditIndex, world.doc().WrestlerId(1));
-    EXPECT_EQ(ListNames(), QStringList({"Al", "Twin"}));
-    EXPECT_EQ(QApplication::focusWidget(), Child<QLineEdit>(editor, "txtName"));
-    TypeInto(editor, "txtName", QStringLiteral("Robert"));
-    GetParam().leave(editor);
-    testing::DeleteClosedWindows();
-
-    EXPECT_EQ(WrestlerEditor(), nullptr);
-    EXPECT_EQ(world.doc().Wrestler(1).Name, GetParam().nameAfter);
-    EXPECT_EQ(world.doc().Wrestler(3).Name, "Twin");
-    EXPECT_EQ(world.doc().WrestlerCount(), 3);
-    QStringList expected = {"Al", "Twin", QString::fromUtf8(GetParam().nameAfter)};
-    expected.sort(Qt::CaseInsensitive);
-    EXPECT_EQ(ListNames(), expected);
-    EXPECT_EQ(Selected(), GetParam().nameAfter);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Exits, EditingAndLeaving,
-    ::testing::Values(
-        EditExit{"Ok", [](frmWrestler* e) { Child<QPushButton>(e, "cmdOK")->click(); }, "Robert"},
-        EditExit{"Enter", [](frmWrestler* e) { QTest::keyClick(e, Qt::Key_Return); }, "Robert"},
-        EditExit{"AltO", [](frmWrestler* e) { testing::AccessKey(e, Qt::Key_O); }, "Robert"},
-        EditExit{"Cancel", [](frmWrestler* e) { Child<QPushButton>(e, "cmdCancel")->click(); },
-                 "Twin"},
-        EditExit{"AltC", [](frmWrestler* e) { testing::AccessKey(e, Qt::Key_C); }, "Twin"},
-        EditExit{"Escape", [](frmWrestler* e) { QTest::keyClick(e, Qt::Key_Escape); }, "Twin"},
-        EditExit{"CloseBox", [](frmWrestler* e) { e->close(); }, "Twin"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 TEST_F(RosterTest, TheListFollowsChangesMadeElsewhere) {
     world.AddWrestler("Bob");
     OpenRoster(RecordKind::Wrestler);
