@@ -188,7 +188,7 @@ struct QuestionCase {
     bool modified;
     std::vector<MessageAnswer> answers;
     std::vector<std::optional<std::string>> dialogFiles;  // relative to the program folder
-    bool goesOn;      // the window closed, New renewed, Open showed its dialog
+    bool goesOn;  // the window closed, New renewed, Open showed its dialog
     bool savedFile;
     int wrestlersAfter;
     friend void PrintTo(const QuestionCase& c, std::ostream* os) { *os << c.name; }
@@ -227,8 +227,7 @@ TEST_P(QuestionBeforeDropping, AsksAndGoesOnOnlyAsAnswered) {
         case Command::Open:
             Trigger(&window, "mnuFile_Open");
             // The Open dialog comes after the question; Save's before it.
-            EXPECT_EQ(!world.dialogs.calls.empty() && !world.dialogs.calls.back().save,
-                      c.goesOn);
+            EXPECT_EQ(!world.dialogs.calls.empty() && !world.dialogs.calls.back().save, c.goesOn);
             if (!c.goesOn) {
                 EXPECT_TRUE(world.dialogs.calls.empty());
             }
@@ -250,23 +249,39 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, QuestionBeforeDropping,
     ::testing::Values(
         QuestionCase{"CloseUnmodified", Command::Close, false, {}, {}, true, false, 0},
-        QuestionCase{"CloseCancel", Command::Close, true, {MessageAnswer::Cancel}, {}, false,
-                     false, 1},
+        QuestionCase{
+            "CloseCancel", Command::Close, true, {MessageAnswer::Cancel}, {}, false, false, 1},
         QuestionCase{"CloseNo", Command::Close, true, {MessageAnswer::No}, {}, true, false, 1},
-        QuestionCase{"CloseYesThenSaved", Command::Close, true, {MessageAnswer::Yes},
-                     {"saved.tbf"}, true, true, 1},
-        QuestionCase{"CloseYesThenDialogCancelled", Command::Close, true, {MessageAnswer::Yes},
-                     {std::nullopt}, false, false, 1},
-        QuestionCase{"CloseYesThenSaveFails", Command::Close, true,
-                     {MessageAnswer::Yes, MessageAnswer::Ok}, {"missing/saved.tbf"}, false, false,
+        QuestionCase{"CloseYesThenSaved",
+                     Command::Close,
+                     true,
+                     {MessageAnswer::Yes},
+                     {"saved.tbf"},
+                     true,
+                     true,
                      1},
-        QuestionCase{"NewCancel", Command::New, true, {MessageAnswer::Cancel}, {}, false, false,
+        QuestionCase{"CloseYesThenDialogCancelled",
+                     Command::Close,
+                     true,
+                     {MessageAnswer::Yes},
+                     {std::nullopt},
+                     false,
+                     false,
                      1},
+        QuestionCase{"CloseYesThenSaveFails",
+                     Command::Close,
+                     true,
+                     {MessageAnswer::Yes, MessageAnswer::Ok},
+                     {"missing/saved.tbf"},
+                     false,
+                     false,
+                     1},
+        QuestionCase{"NewCancel", Command::New, true, {MessageAnswer::Cancel}, {}, false, false, 1},
         QuestionCase{"NewNo", Command::New, true, {MessageAnswer::No}, {}, true, false, 0},
-        QuestionCase{"OpenCancel", Command::Open, true, {MessageAnswer::Cancel}, {}, false,
-                     false, 1},
-        QuestionCase{"OpenNo", Command::Open, true, {MessageAnswer::No}, {"other.tbf"}, true,
-                     false, 2}),
+        QuestionCase{
+            "OpenCancel", Command::Open, true, {MessageAnswer::Cancel}, {}, false, false, 1},
+        QuestionCase{
+            "OpenNo", Command::Open, true, {MessageAnswer::No}, {"other.tbf"}, true, false, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, NewThenSaveAsksForANameOnlyOnce) {
@@ -501,6 +516,26 @@ INSTANTIATE_TEST_SUITE_P(
                                                "missing)."),
                                 QStringLiteral("New Federation (New Fed)")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A dropped file whose name is not UTF-8 (an older system's Latin-1 "é")
+// opens by the very bytes of its name, which the drop carries %-escaped.
+TEST_F(MainWindowTest, ADroppedFileWhoseNameIsNotUtf8Opens) {
+    const std::string path = world.dir.File("caf\xE9.tbf");
+    testing::WriteFile(path, testing::Fixture("other_means.tbf"));
+    window.show();
+    QMimeData data;
+    data.setData(QStringLiteral("text/uri-list"),
+                 "file://" + QByteArray::fromStdString(path).toPercentEncoding("/") + "\r\n");
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&window, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&window, &dropped);
+    EXPECT_TRUE(world.messages.calls.empty());
+    EXPECT_EQ(world.model.Path(), path);
+    EXPECT_EQ(Caption(window), "Extreme (XW)");
+    EXPECT_EQ(world.doc().WrestlerCount(), 2);
+}
 
 // A federation file dropped on the window opens like Open, after the
 // question about unsaved changes; anything else is not taken.

@@ -12,12 +12,35 @@
 
 namespace tarrowby {
 
+// Which fields of a record changed: bit i for the field at index i of the
+// record's field list (FieldsOf).
+using FieldMask = std::uint64_t;
+
+template <class Record>
+constexpr FieldMask FieldBit(std::string Record::*member) {
+    return FieldMask{1} << FieldIndex(member);
+}
+
+// Every field of a record that differs between `before` and `after`.
+template <class Record>
+FieldMask ChangedFields(const Record& before, const Record& after) {
+    FieldMask changed = 0;
+    for (const auto& field : FieldsOf<Record>()) {
+        if (before.*field.member != after.*field.member) {
+            changed |= FieldBit(field.member);
+        }
+    }
+    return changed;
+}
+
 // The roster kinds: the records the roster windows list and edit, one
 // entry each. Everything that is made once per kind (the document's tables,
-// the edit session's slots, the model's lists, the editors, the tests'
-// model checks) is made from this list, so a kind is added here, with its
-// record and field list and its descriptor (KindOf below), and in its
-// editor's layout; nothing else compiles without it.
+// the edit session's slots, the lists the windows show, the editors, the
+// tests' model checks) is made from this list. So a kind is its record and
+// field list, its entry here and in RecordKind, its descriptor (KindOf
+// below) and its windows (RosterWindows: its editor's layout and the roster
+// list's captions); what lacks one of them (the edit session's slot, the
+// federation file's block, the editor) does not compile.
 template <class... Records>
 struct KindList {
     static constexpr size_t kSize = sizeof...(Records);
@@ -84,6 +107,7 @@ struct Kind : KindOf<R> {
     static constexpr RecordKind kKind = static_cast<RecordKind>(KindIndex<R>());
     // The index of the name field in the record's field list.
     static constexpr size_t kNameField = FieldIndex(KindOf<R>::kName);
+    static_assert(FieldsOf<R>().size() <= 8 * sizeof(FieldMask), "a mask holds every field");
 };
 
 // The edit session holds a slot for every kind and nothing else beside its
@@ -130,27 +154,6 @@ inline std::optional<RecordKind> KindNamed(const std::string& name) {
         }
     });
     return found;
-}
-
-// Which fields of a record changed: bit i for the field at index i of the
-// record's field list (FieldsOf).
-using FieldMask = std::uint64_t;
-
-template <class Record>
-constexpr FieldMask FieldBit(std::string Record::*member) {
-    return FieldMask{1} << FieldIndex(member);
-}
-
-// Every field of a record that differs between `before` and `after`.
-template <class Record>
-FieldMask ChangedFields(const Record& before, const Record& after) {
-    FieldMask changed = 0;
-    for (const auto& field : FieldsOf<Record>()) {
-        if (before.*field.member != after.*field.member) {
-            changed |= FieldBit(field.member);
-        }
-    }
-    return changed;
 }
 
 }  // namespace tarrowby

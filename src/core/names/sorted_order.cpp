@@ -33,11 +33,6 @@ void SortedOrder::Append(size_t place) {
                       static_cast<std::uint32_t>(positions_.size()));
 }
 
-void SortedOrder::Remove(size_t p) {
-    Drop(p);
-    Closed(p, 1);
-}
-
 void SortedOrder::Drop(size_t p) {
     positions_.erase(positions_.begin() + static_cast<std::ptrdiff_t>(PlaceOf(p)));
 }

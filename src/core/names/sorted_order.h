@@ -32,12 +32,10 @@ class SortedOrder {
     // and the new last position).
     void Append(size_t place);
 
-    // Record p has gone, and the records after it moved up one.
-    void Remove(size_t p);
-    // The same in two steps, for records that go several at once: record
-    // p leaves the order while the table still holds it (the others keep
-    // their positions), then, once records p..p+count-1 have gone from the
-    // table, the positions after them move up.
+    // Records going, one or several at once, in two steps: record p leaves
+    // the order while the table still holds it (the others keep their
+    // positions), then, once records p..p+count-1 have gone from the table,
+    // the positions after them move up.
     void Drop(size_t p);
     void Closed(size_t p, size_t count);
 

@@ -36,7 +36,6 @@ class NameListModel : public QAbstractListModel {
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-    RecordKind Kind() const { return kind_; }
     // The row of the record at table position p.
     int RowOf(Position p) const;
     // The table position (from 1) of the record at `row`.

@@ -4,9 +4,9 @@ class QLineEdit;
 
 namespace tarrowby {
 
-// The text box keeps line breaks typed or pasted into it (FinishWindow
-// otherwise makes every text box a single line, with TakeOneLine); it takes what
-// is pasted as it is.
+// The text box keeps line breaks typed or pasted into it (the control
+// habits otherwise make every text box a single line, with TakeOneLine); it
+// takes what is pasted as it is.
 void KeepLineBreaks(QLineEdit* edit);
 
 // The text box takes one line of printable text, a tab or a pasted line
