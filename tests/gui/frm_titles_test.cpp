@@ -1,6 +1,5 @@
 // The title editor.
 #include <QApplication>
-#include <QButtonGroup>
 #include <QRadioButton>
 
 #include "roster_fixture.h"
