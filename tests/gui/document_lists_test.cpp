@@ -166,6 +166,22 @@ TEST_F(SeveralAtOnce, RecordsRemovedAtOnceLeaveEveryList) {
     EXPECT_EQ(Shown(lists.Titles()), QStringList({"None"}));
 }
 
+// The title choices are made when first shown: changes before that are
+// none of theirs, and from then on they follow.
+TEST(TitleChoicesFirstShown, ShowTheTitlesAsTheyAreThenFollow) {
+    ScriptedSource source;
+    Cp1252Codec codec;
+    DocumentLists lists{source, codec};
+    source.Add(RecordKind::Title, {{"World", "True", "False"}, {"Tag", "False", "True"}});
+    source.Remove(RecordKind::Title, 1, 1);
+    source.Add(RecordKind::Title, {{"Belt", "True", "False"}, {"Zed", "True", "False"}});
+    EXPECT_EQ(Shown(lists.Titles()), QStringList({"Belt", "None", "Zed"}));
+    ModelChecks checks{lists};
+    source.Add(RecordKind::Title, {{"Crown", "True", "False"}});
+    source.Remove(RecordKind::Title, 2, 3);  // Belt and Zed
+    EXPECT_EQ(Shown(lists.Titles()), QStringList({"Crown", "None"}));
+}
+
 // Every model the program makes, in its lists and in every window, is
 // watched by Qt's model tester: one left unwatched fails here.
 TEST_F(RosterTest, EveryModelOfTheProgramIsWatched) {

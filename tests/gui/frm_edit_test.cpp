@@ -180,6 +180,24 @@ TEST_F(RosterTest, RemovingTheOnlyTitleLeavesAnEmptyList) {
     EXPECT_EQ(TitleEditor(), nullptr);
 }
 
+// The list reopened while an editor adds a new record leaves no name out,
+// not even that of a record edited and cancelled before (the edit session
+// still holds it).
+TEST_F(RosterTest, ReopenedWhileANewRecordIsEditedShowsEveryName) {
+    world.AddWrestler("Al");
+    world.AddWrestler("Bob");
+    OpenRoster(RecordKind::Wrestler);
+    Select(QStringLiteral("Al"));
+    Click(Roster(), "cmdEdit");
+    Click(WrestlerEditor(), "cmdCancel");
+    EXPECT_EQ(world.session.WrestlerEditIndex, world.doc().WrestlerId(1));
+    Click(Roster(), "cmdAdd");
+    ASSERT_NE(WrestlerEditor(), nullptr);
+    EXPECT_EQ(world.session.EditMode, "new");
+    OpenRoster(RecordKind::Wrestler);
+    EXPECT_EQ(ListNames(), QStringList({"Al", "Bob"}));
+}
+
 TEST_F(RosterTest, TheListFollowsChangesMadeElsewhere) {
     world.AddWrestler("Bob");
     OpenRoster(RecordKind::Wrestler);

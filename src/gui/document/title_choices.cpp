@@ -6,14 +6,10 @@ namespace tarrowby {
 
 TitleChoices::TitleChoices(const RecordSource& source, const NameListModel& titles,
                            const TextCodec& codec, QObject* parent)
-    : QAbstractListModel(parent),
-      source_(source),
-      titles_(titles),
-      codec_(codec),
-      rows_(Choices()) {
+    : QAbstractListModel(parent), source_(source), titles_(titles), codec_(codec) {
     connect(&titles, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
     connect(&titles, &QAbstractItemModel::modelReset, this, [this] {
-        rows_ = Choices();
+        rows_.reset();
         endResetModel();
     });
     connect(&titles, &QAbstractItemModel::rowsInserted, this,
@@ -24,7 +20,7 @@ TitleChoices::TitleChoices(const RecordSource& source, const NameListModel& titl
             [this](const QModelIndex&, int first, int last, const QModelIndex&, int before) {
                 if (first != last) {  // the sorted titles move one row at a time
                     beginResetModel();
-                    rows_ = Choices();
+                    rows_.reset();
                     endResetModel();
                     return;
                 }
@@ -35,6 +31,13 @@ TitleChoices::TitleChoices(const RecordSource& source, const NameListModel& titl
                 Renamed(topLeft.row(), bottomRight.row());
             });
     connect(&source, &RecordSource::recordChanged, this, &TitleChoices::Changed);
+}
+
+const std::vector<int>& TitleChoices::Rows() const {
+    if (!rows_) {
+        rows_ = Choices();
+    }
+    return *rows_;
 }
 
 bool TitleChoices::IsSingles(int row) const {
@@ -81,38 +84,43 @@ size_t TitleChoices::PlaceFor(int row) const {
     auto rank = [nonePlace](int r) { return r == kNone ? 2 * nonePlace - 1 : 2L * r; };
     const long wanted = rank(row);
     size_t place = 0;
-    while (place < rows_.size() && rank(rows_[place]) < wanted) {
+    const std::vector<int>& rows = Rows();
+    while (place < rows.size() && rank(rows[place]) < wanted) {
         ++place;
     }
     return place;
 }
 
 std::optional<int> TitleChoices::ChoiceOf(int row) const {
-    const auto found = std::find(rows_.begin(), rows_.end(), row);
-    if (found == rows_.end()) {
+    const std::vector<int>& rows = Rows();
+    const auto found = std::find(rows.begin(), rows.end(), row);
+    if (found == rows.end()) {
         return std::nullopt;
     }
-    return static_cast<int>(found - rows_.begin());
+    return static_cast<int>(found - rows.begin());
 }
 
 void TitleChoices::Offer(int row) {
     const int place = static_cast<int>(PlaceFor(row));
     beginInsertRows({}, place, place);
-    rows_.insert(rows_.begin() + place, row);
+    rows_->insert(rows_->begin() + place, row);
     endInsertRows();
 }
 
 void TitleChoices::Withdraw(int choice) {
     beginRemoveRows({}, choice, choice);
-    rows_.erase(rows_.begin() + choice);
+    rows_->erase(rows_->begin() + choice);
     endRemoveRows();
 }
 
 void TitleChoices::Inserted(int first, int last) {
+    if (!rows_) {
+        return;  // no one has seen the choices yet
+    }
     // The titles after them moved down as many rows; the choices show the
     // same.
     const int count = last - first + 1;
-    for (int& r : rows_) {
+    for (int& r : *rows_) {
         if (r != kNone && r >= first) {
             r += count;
         }
@@ -125,13 +133,16 @@ void TitleChoices::Inserted(int first, int last) {
 }
 
 void TitleChoices::Removed(int first, int last) {
+    if (!rows_) {
+        return;
+    }
     for (int row = last; row >= first; --row) {
         if (const std::optional<int> choice = ChoiceOf(row)) {
             Withdraw(*choice);
         }
     }
     const int count = last - first + 1;
-    for (int& r : rows_) {
+    for (int& r : *rows_) {
         if (r != kNone && r > last) {
             r -= count;
         }
@@ -139,12 +150,15 @@ void TitleChoices::Removed(int first, int last) {
 }
 
 void TitleChoices::Moved(int from, int to) {
+    if (!rows_) {
+        return;
+    }
     const std::optional<int> choice = ChoiceOf(from);
     if (choice) {
         Withdraw(*choice);
     }
     // The titles between its old row and its new one shift by one.
-    for (int& r : rows_) {
+    for (int& r : *rows_) {
         if (r == kNone) {
             continue;
         }
@@ -160,6 +174,9 @@ void TitleChoices::Moved(int from, int to) {
 }
 
 void TitleChoices::Renamed(int first, int last) {
+    if (!rows_) {
+        return;
+    }
     for (int row = first; row <= last; ++row) {
         if (const std::optional<int> choice = ChoiceOf(row)) {
             emit dataChanged(index(*choice), index(*choice));  // its new name
@@ -168,7 +185,7 @@ void TitleChoices::Renamed(int first, int last) {
 }
 
 void TitleChoices::Changed(RecordKind kind, RecordId id, FieldMask fields) {
-    if (kind != RecordKind::Title || !(fields & FieldBit(&TitleRecord::Singles))) {
+    if (kind != RecordKind::Title || !(fields & FieldBit(&TitleRecord::Singles)) || !rows_) {
         return;
     }
     const std::optional<Position> at = source_.PositionOf(kind, id);
@@ -185,14 +202,14 @@ void TitleChoices::Changed(RecordKind kind, RecordId id, FieldMask fields) {
 }
 
 int TitleChoices::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : static_cast<int>(Rows().size());
 }
 
 QVariant TitleChoices::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() < 0 || index.row() >= rowCount()) {
         return {};
     }
-    const int row = rows_[static_cast<size_t>(index.row())];
+    const int row = Rows()[static_cast<size_t>(index.row())];
     if (row == kNone) {
         return role == Qt::DisplayRole || role == Qt::EditRole ? QVariant(QStringLiteral("None"))
                                                                : QVariant();

@@ -39,8 +39,9 @@ class TitleChoices : public QAbstractListModel {
     static constexpr int kNone = -1;
 
     // The rows of the sorted titles this list shows, in order, with kNone
-    // where None goes.
+    // where None goes: made afresh, and as this list keeps them.
     std::vector<int> Choices() const;
+    const std::vector<int>& Rows() const;
     // Where None goes among the sorted titles.
     size_t NonePlace() const;
     // Where `row` (a sorted title's, or kNone) stands among the choices.
@@ -61,7 +62,10 @@ class TitleChoices : public QAbstractListModel {
     const RecordSource& source_;
     const NameListModel& titles_;
     const TextCodec& codec_;
-    std::vector<int> rows_;
+    // The choices, made when first asked for (when the first wrestler
+    // editor shows them) and again after each reset: until then a change of
+    // the titles costs nothing here, and New or Open no choices.
+    mutable std::optional<std::vector<int>> rows_;
 };
 
 }  // namespace tarrowby
