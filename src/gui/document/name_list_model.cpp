@@ -9,8 +9,9 @@ NameListModel::NameListModel(const RecordSource& source, RecordKind kind, Order 
       kind_(kind),
       order_(order),
       codec_(codec),
-      nameBit_(ForKind(kind, [](auto k) { return FieldMask{1} << k.kNameField; })),
-      sorted_([this](size_t p) { return source_.NameAt(kind_, PositionOfIndex(p)); }) {
+      nameField_(ForKind(kind, [](auto k) { return k.kNameField; })),
+      nameBit_(FieldMask{1} << nameField_),
+      sorted_([this](size_t p) { return source_.FieldAt(kind_, PositionOfIndex(p), nameField_); }) {
     connect(&source, &RecordSource::recordsAboutToBeAdded, this, &NameListModel::AboutToAdd);
     connect(&source, &RecordSource::recordsAdded, this, &NameListModel::Added);
     connect(&source, &RecordSource::recordsAboutToBeRemoved, this, &NameListModel::AboutToRemove);
@@ -51,7 +52,7 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-            return codec_.ToDisplay(source_.NameAt(kind_, position));
+            return codec_.ToDisplay(source_.FieldAt(kind_, position, nameField_));
         case RecordIdRole:
             return QVariant::fromValue(static_cast<qulonglong>(source_.IdAt(kind_, position)));
         case PositionRole:
@@ -78,7 +79,8 @@ void NameListModel::Added(RecordKind kind, int first, int last) {
     // Each record where its name sorts, in the order they were added.
     for (Position p = first; p <= last; ++p) {
         const size_t at = IndexOfPosition(p);
-        const int place = static_cast<int>(sorted_.PlaceFor(source_.NameAt(kind_, p), at));
+        const int place =
+            static_cast<int>(sorted_.PlaceFor(source_.FieldAt(kind_, p, nameField_), at));
         beginInsertRows({}, place, place);
         sorted_.Append(static_cast<size_t>(place));
         endInsertRows();
@@ -126,7 +128,7 @@ void NameListModel::Changed(RecordKind kind, RecordId id, FieldMask fields) {
     if (order_ == Order::Sorted) {
         // The row moves to where the new name sorts, with its selection.
         const int from = static_cast<int>(sorted_.PlaceOf(at));
-        const std::string_view name = source_.NameAt(kind_, *p);
+        const std::string_view name = source_.FieldAt(kind_, *p, nameField_);
         const int to = static_cast<int>(sorted_.PlaceAfterRename(at, name));
         const bool moves = to != from && beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
         sorted_.Rename(at, name);

@@ -55,6 +55,7 @@ class NameListModel : public QAbstractListModel {
     RecordKind kind_;
     Order order_;
     const TextCodec& codec_;
+    size_t nameField_;  // the index of the kind's name field, and its bit
     FieldMask nameBit_;
     SortedOrder sorted_;
 };
