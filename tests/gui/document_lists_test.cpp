@@ -126,7 +126,7 @@ TEST_F(SeveralAtOnce, RecordsAddedAtOnceReachEveryList) {
               QStringList({"Al", "Bob", "Cy", "Dee", "Eve"}));
     EXPECT_EQ(Shown(tableLeavingOut), QStringList({"Dee", "Cy", "Al", "Bob"}));
     EXPECT_EQ(Shown(sortedLeavingOut), QStringList({"Al", "Bob", "Cy", "Dee"}));
-    EXPECT_EQ(lists.Sorted(RecordKind::Wrestler).Sorted().FirstNamedAs(4), 4u);
+    EXPECT_EQ(lists.Sorted(RecordKind::Wrestler).KeptOrder().FirstNamedAs(4), 4u);
 
     // Titles, two of three singles, all at once: the choices take the two,
     // "None" where it sorts among them.

@@ -648,7 +648,7 @@ class Session {
     }
     // A table's sorted order, as the roster list's names keep it.
     const SortedOrder& Sorted(RecordKind kind) const {
-        return program_.lists.Sorted(kind).Sorted();
+        return program_.lists.Sorted(kind).KeptOrder();
     }
 
     // The rules that must hold after every action; the first broken one.

@@ -41,7 +41,7 @@ class NameListModel : public QAbstractListModel {
     // The table position (from 1) of the record at `row`.
     Position PositionAt(int row) const;
     // The sorted order this list keeps (empty for a list in table order).
-    const SortedOrder& Sorted() const { return sorted_; }
+    const SortedOrder& KeptOrder() const { return sorted_; }
 
   private:
     void AboutToAdd(RecordKind kind, int first, int last);

@@ -46,12 +46,12 @@ bool TitleChoices::IsSingles(int row) const {
 }
 
 size_t TitleChoices::NonePlace() const {
-    const SortedOrder& sorted = titles_.Sorted();
+    const SortedOrder& sorted = titles_.KeptOrder();
     return sorted.PlaceFor("None", sorted.Size());
 }
 
 std::vector<int> TitleChoices::Choices() const {
-    const SortedOrder& sorted = titles_.Sorted();
+    const SortedOrder& sorted = titles_.KeptOrder();
     // "None" stands where the order would put a title of that name, after
     // every title named so.
     const size_t nonePlace = NonePlace();
@@ -228,7 +228,7 @@ QModelIndexList TitleChoices::match(const QModelIndex& start, int role, const QV
     if (!name) {
         return {};  // no title holds a character the file cannot
     }
-    const SortedOrder& sorted = titles_.Sorted();
+    const SortedOrder& sorted = titles_.KeptOrder();
     // The titles that sort with the name lie between where a first and a
     // last record of that name would go.
     std::optional<int> found;

@@ -147,7 +147,7 @@ std::optional<RecordId> frmEdit::FirstWithSelectedName() const {
     const auto at = static_cast<Position>(current.data(PositionRole).toInt());
     // The sorted order finds it among the few names that sort with it.
     const RecordKind kind = Kind();
-    const size_t first = lists_.Sorted(kind).Sorted().FirstNamedAs(IndexOfPosition(at));
+    const size_t first = lists_.Sorted(kind).KeptOrder().FirstNamedAs(IndexOfPosition(at));
     return model_.IdAt(kind, PositionOfIndex(first));
 }
 
