@@ -54,8 +54,8 @@ void CloseNow(QWidget* window) {
 void BM_DoubleClickWrestler(benchmark::State& state) {
     LargestRoster& largest = Largest();
     QWidget owner;
-    RosterEditors editors(largest.model, largest.session, largest.services, &owner);
-    frmEdit roster(largest.model, largest.services, editors);
+    RosterEditors editors(largest.model, largest.lists, largest.session, largest.services, &owner);
+    frmEdit roster(largest.model, largest.lists, largest.services, editors);
     roster.setAttribute(Qt::WA_DeleteOnClose, false);
     roster.OpenFor(RecordKind::Wrestler);
     bench::ShowNow(&roster);

@@ -30,6 +30,7 @@ struct LargestRoster {
     Program program{{messages, dialogs, programFolder, random, codec}};
     Services& services = program.services;
     DocumentModel& model = program.model;
+    DocumentLists& lists = program.lists;
     EditSession& session = program.session;
     QStringList wrestlerNames;  // in table order
     QStringList singlesTitles;

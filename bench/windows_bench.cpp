@@ -87,7 +87,7 @@ struct BareMatchCard {
 
 // The size the roster list opens at, so its floor shows as many rows.
 QSize RosterListSize(LargestRoster& largest, RosterEditors& editors) {
-    frmEdit roster(largest.model, largest.services, editors);
+    frmEdit roster(largest.model, largest.lists, largest.services, editors);
     roster.setAttribute(Qt::WA_DeleteOnClose, false);
     roster.OpenFor(RecordKind::Wrestler);
     ShowNow(&roster);
@@ -97,7 +97,7 @@ QSize RosterListSize(LargestRoster& largest, RosterEditors& editors) {
 void BM_OpenRosterList(benchmark::State& state) {
     LargestRoster& largest = Largest();
     QWidget owner;
-    RosterEditors editors(largest.model, largest.session, largest.services, &owner);
+    RosterEditors editors(largest.model, largest.lists, largest.session, largest.services, &owner);
     QStringListModel names(largest.sortedWrestlerNames);
     const QSize size = RosterListSize(largest, editors);
     Compare(
@@ -107,7 +107,7 @@ void BM_OpenRosterList(benchmark::State& state) {
             ShowNow(&bare.dialog);
         },
         [&] {
-            frmEdit roster(largest.model, largest.services, editors);
+            frmEdit roster(largest.model, largest.lists, largest.services, editors);
             roster.setAttribute(Qt::WA_DeleteOnClose, false);
             roster.OpenFor(RecordKind::Wrestler);
             ShowNow(&roster);
@@ -125,7 +125,7 @@ void BM_OpenMatchCard(benchmark::State& state) {
             ShowNow(&bare.dialog);
         },
         [&] {
-            frmOneOnOne card(largest.model, largest.services);
+            frmOneOnOne card(largest.model, largest.lists, largest.services);
             card.setAttribute(Qt::WA_DeleteOnClose, false);
             ShowNow(&card);
         });
@@ -146,7 +146,7 @@ void BM_OpenWrestlerEditor(benchmark::State& state) {
             ShowNow(&bare);
         },
         [&] {
-            frmWrestler editor(largest.model, largest.services, first);
+            frmWrestler editor(largest.model, largest.lists, largest.services, first);
             editor.setAttribute(Qt::WA_DeleteOnClose, false);
             ShowNow(&editor);
         });
@@ -161,18 +161,18 @@ BENCHMARK(BM_OpenWrestlerEditor)->UseManualTime()->Unit(benchmark::kMillisecond)
 void BM_ChangeWhileListsAreOpen(benchmark::State& state) {
     LargestRoster& largest = Largest();
     QWidget owner;
-    RosterEditors editors(largest.model, largest.session, largest.services, &owner);
+    RosterEditors editors(largest.model, largest.lists, largest.session, largest.services, &owner);
     QStringListModel sorted(largest.sortedWrestlerNames);
     QStringListModel table(largest.wrestlerNames);
     BareRosterList bareList(sorted, RosterListSize(largest, editors));
     ShowNow(&bareList.dialog);
     BareMatchCard bareCard(table);
     ShowNow(&bareCard.dialog);
-    frmEdit roster(largest.model, largest.services, editors);
+    frmEdit roster(largest.model, largest.lists, largest.services, editors);
     roster.setAttribute(Qt::WA_DeleteOnClose, false);
     roster.OpenFor(RecordKind::Wrestler);
     ShowNow(&roster);
-    frmOneOnOne card(largest.model, largest.services);
+    frmOneOnOne card(largest.model, largest.lists, largest.services);
     card.setAttribute(Qt::WA_DeleteOnClose, false);
     ShowNow(&card);
     // Where a name goes in the sorted list (the first of equal names).
@@ -226,8 +226,8 @@ void BM_ChangeWhileListsAreOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_ChangeWhileListsAreOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// What the document model holds for the largest file, opened as File > Open
-// opens it: the document and the order and lists the windows show, beside
+// What a program holds for the largest file, opened as File > Open opens
+// it: the document and the orders and lists the windows show, beside
 // the file's size; and what a roster list and a match card add when open.
 void BM_ModelMemory(benchmark::State& state) {
     LargestRoster& largest = Largest();
@@ -237,17 +237,19 @@ void BM_ModelMemory(benchmark::State& state) {
     double windows = 0;
     for (auto _ : state) {
         const size_t start = bench::HeapLive();
-        auto held = std::make_unique<DocumentModel>(largest.codec);
-        (void)held->Open(path);
+        // A second program over the same services: its model and the lists
+        // it keeps, as the composition makes them.
+        auto held = std::make_unique<Program>(largest.services);
+        (void)held->model.Open(path);
         model = static_cast<double>(bench::HeapLive() - start);
         {
             QWidget owner;
-            RosterEditors editors(*held, largest.session, largest.services, &owner);
-            frmEdit roster(*held, largest.services, editors);
+            RosterEditors editors(held->model, held->lists, held->session, held->services, &owner);
+            frmEdit roster(held->model, held->lists, held->services, editors);
             roster.setAttribute(Qt::WA_DeleteOnClose, false);
             roster.OpenFor(RecordKind::Wrestler);
             ShowNow(&roster);
-            frmOneOnOne card(*held, largest.services);
+            frmOneOnOne card(held->model, held->lists, held->services);
             card.setAttribute(Qt::WA_DeleteOnClose, false);
             ShowNow(&card);
             windows = static_cast<double>(bench::HeapLive() - start) - model;

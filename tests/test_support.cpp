@@ -9,6 +9,7 @@
 
 #include <filesystem>
 
+#include "core/document/federation_file.h"
 #include "core/platform/unfinished_save.h"
 
 namespace tarrowby::testing {
@@ -156,7 +157,7 @@ void SetField(FederationDocument& doc, Position p, std::string TitleRecord::*mem
               std::string value) {
     TitleRecord record = doc.Title(p);
     record.*member = std::move(value);
-    doc.SetTitle(p, std::move(record));
+    doc.Set<TitleRecord>(p, std::move(record));
 }
 
 void SetField(FederationDocument& doc, Position p, std::string FederationRecord::*member,
@@ -164,6 +165,13 @@ void SetField(FederationDocument& doc, Position p, std::string FederationRecord:
     FederationRecord record = doc.Fed(p);
     record.*member = std::move(value);
     doc.SetFed(p, std::move(record));
+}
+
+Status LoadFederationText(FederationDocument& doc, const std::string& bytes) {
+    TempDir dir;
+    const std::string path = dir.File("loaded.tbf");
+    WriteFile(path, bytes);
+    return LoadFederationFile(doc, path);
 }
 
 std::string CrLf(std::initializer_list<std::string> lines) {

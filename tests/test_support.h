@@ -58,6 +58,10 @@ void SetField(FederationDocument& doc, Position p, std::string TitleRecord::*mem
 void SetField(FederationDocument& doc, Position p, std::string FederationRecord::*member,
               std::string value);
 
+// Loads a federation file holding `bytes` into `doc` as Open reads it,
+// through a file in a scratch folder.
+Status LoadFederationText(FederationDocument& doc, const std::string& bytes);
+
 // Joins lines with CR LF after each.
 std::string CrLf(std::initializer_list<std::string> lines);
 

@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
     main.show();
     bool ok = Save(&main, out + QStringLiteral("/main_window.png"));
 
-    auto* editor = new frmWrestler(model, services, crusher, &main);
+    auto* editor = new frmWrestler(model, program.lists, services, crusher, &main);
     editor->show();
     ok = Save(editor, out + QStringLiteral("/wrestler_editor.png")) && ok;
     editor->close();

@@ -32,7 +32,7 @@ TEST(FederationDocument, StartsInTheStartUpState) {
     EXPECT_EQ(doc.FederationCaption(), "New Federation (New Fed)");
     EXPECT_EQ(doc.FedCount(), 1);
     EXPECT_EQ(doc.WrestlerCount(), 0);
-    EXPECT_EQ(doc.TitleCount(), 0);
+    EXPECT_EQ(doc.Count<TitleRecord>(), 0);
     const FederationRecord& fed = doc.Fed(1);
     EXPECT_EQ(fed.Owner, "None");
     EXPECT_EQ(fed.Webpage, "http://");
@@ -50,7 +50,7 @@ TEST(FederationDocument, ResetBringsBackTheStartUpState) {
     EXPECT_EQ(doc.FedCount(), 1);
     EXPECT_EQ(doc.Fed(1), FederationRecord{});
     EXPECT_EQ(doc.WrestlerCount(), 0);
-    EXPECT_EQ(doc.TitleCount(), 0);
+    EXPECT_EQ(doc.Count<TitleRecord>(), 0);
 }
 
 TEST(FederationDocument, CaptionReadsTheLastFederation) {
@@ -71,8 +71,8 @@ TEST(FederationDocument, LookupIsExactAndTakesTheFirstMatch) {
 
     ASSERT_TRUE(doc.Add<TitleRecord>({"World", "True", "False"}).ok());
     ASSERT_TRUE(doc.Add<TitleRecord>({"World", "False", "True"}).ok());
-    EXPECT_EQ(doc.FindTitleByName("World"), 1);
-    EXPECT_EQ(doc.FindTitleByName("world"), std::nullopt);
+    EXPECT_EQ(doc.FindByName<TitleRecord>("World"), 1);
+    EXPECT_EQ(doc.FindByName<TitleRecord>("world"), std::nullopt);
 }
 
 TEST(FederationDocument, RemovalClosesTheGapInOrder) {
@@ -89,7 +89,7 @@ TEST(FederationDocument, RemovalClosesTheGapInOrder) {
 
     ASSERT_TRUE(doc.Add<TitleRecord>({"Only"}).ok());
     doc.RemoveAt<TitleRecord>(1);
-    EXPECT_EQ(doc.TitleCount(), 0);
+    EXPECT_EQ(doc.Count<TitleRecord>(), 0);
 }
 
 TEST(FederationDocument, ARecordKeepsItsIdentityWhileOthersComeAndGo) {
@@ -122,9 +122,9 @@ TEST(FederationDocument, ARecordKeepsItsIdentityWhileOthersComeAndGo) {
 
     ASSERT_TRUE(doc.Add<TitleRecord>({"World"}).ok());
     ASSERT_TRUE(doc.Add<TitleRecord>({"Tag"}).ok());
-    const RecordId tag = doc.TitleId(2);
+    const RecordId tag = doc.IdAt<TitleRecord>(2);
     doc.RemoveAt<TitleRecord>(1);
-    EXPECT_EQ(doc.FindTitle(tag), 1);
+    EXPECT_EQ(doc.Find<TitleRecord>(tag), 1);
 }
 
 // An editor's Ok over the record as it is now: the fields the user changed

@@ -47,7 +47,7 @@ TEST(FederationFile, TheExampleFileLoadsFieldForFieldAndSavesByteForByte) {
     EXPECT_EQ(doc.Fed(1), FederationRecord{});
     ASSERT_EQ(doc.WrestlerCount(), 1);
     EXPECT_EQ(doc.Wrestler(1), WrestlerRecord{});  // the editor's defaults
-    EXPECT_EQ(doc.TitleCount(), 0);
+    EXPECT_EQ(doc.Count<TitleRecord>(), 0);
 
     TempDir dir;
     ASSERT_TRUE(SaveFederationFile(doc, dir.File("copy.tbf")).ok());
@@ -66,7 +66,7 @@ TEST(FederationFile, FilesWrittenByOtherMeansLoad) {
     EXPECT_EQ(doc.Wrestler(1).MoveList, "Power");
     EXPECT_EQ(doc.Wrestler(1).Charisma, "4");
     EXPECT_EQ(doc.Wrestler(2).Type, "Submission");
-    ASSERT_EQ(doc.TitleCount(), 1);
+    ASSERT_EQ(doc.Count<TitleRecord>(), 1);
     EXPECT_EQ(doc.Title(1), (TitleRecord{"World", "True", "False"}));
 }
 
@@ -189,7 +189,7 @@ TEST(FederationFile, ADoubleQuoteInsideAnUnquotedItemLoadsAndSaveNamesIt) {
     WriteFile(path, testing::CrLf({"1", kFed, "0", "1", "\"a\",\t\"b\",\"\""}));
     FederationDocument doc;
     ASSERT_TRUE(LoadFederationFile(doc, path).ok());
-    ASSERT_EQ(doc.TitleCount(), 1);
+    ASSERT_EQ(doc.Count<TitleRecord>(), 1);
     EXPECT_EQ(doc.Title(1), (TitleRecord{"a", "\t\"b\"", ""}));
     Status saved = SaveFederationFile(doc, path);
     ASSERT_FALSE(saved.ok());

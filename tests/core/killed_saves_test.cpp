@@ -158,7 +158,7 @@ TEST_P(KilledSaves, LeaveAVersionWholeOrTheMeansToMakeItWhole) {
         Versions(FromEnvironment("TARROWBY_KILL_MEGABYTES", 2));
     for (const std::string& version : versions) {
         FederationDocument doc;
-        ASSERT_TRUE(ParseFederationFile(doc, version).ok());
+        ASSERT_TRUE(LoadFederationText(doc, version).ok());
     }
     TempDir dir(base);
     const std::string path = dir.File("league.tbf");
@@ -220,7 +220,7 @@ TEST_P(KilledSaves, LeaveAVersionWholeOrTheMeansToMakeItWhole) {
         } else {
             ++figures.torn;
             FederationDocument doc;
-            figures.tornReadable += ParseFederationFile(doc, left).ok() ? 1 : 0;
+            figures.tornReadable += LoadFederationText(doc, left).ok() ? 1 : 0;
             if (!unfinished) {
                 ADD_FAILURE() << "kill " << kill
                               << ": the file is part written, and no copy is kept";

@@ -31,7 +31,9 @@ class MatchReportTest : public ::testing::Test {
         for (const char* list : {"power.tbm", "flyer.tbm"}) {
             WriteFile(dir.File(list), Fixture(list));
         }
-        ASSERT_TRUE(ParseFederationFile(doc, testing::FixtureIn("main_road.tbf", dir.path())).ok());
+        ASSERT_TRUE(::tarrowby::testing::LoadFederationText(
+                        doc, testing::FixtureIn("main_road.tbf", dir.path()))
+                        .ok());
         testing::SetField(doc, 1, &WrestlerRecord::Wins, "0");
         testing::SetField(doc, 1, &WrestlerRecord::Losses, "0");
     }

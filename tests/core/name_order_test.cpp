@@ -1,4 +1,4 @@
-#include "core/roster/name_order.h"
+#include "core/names/name_order.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <set>
 #include <thread>
 
-#include "core/roster/collator.h"
+#include "core/names/name_collation.h"
 
 namespace tarrowby {
 namespace {

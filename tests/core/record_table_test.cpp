@@ -6,6 +6,7 @@
 
 #include "core/document/federation_file.h"
 #include "core/document/field_io.h"
+#include "test_support.h"
 
 namespace tarrowby {
 namespace {
@@ -75,7 +76,7 @@ TEST(RecordTable, ARowReadFromTheTextReadsEachFieldAsTheReaderDid) {
 
     // The loader's document reads the same.
     FederationDocument doc;
-    ASSERT_TRUE(ParseFederationFile(doc, kText).ok());
+    ASSERT_TRUE(::tarrowby::testing::LoadFederationText(doc, std::string(kText)).ok());
     EXPECT_EQ(doc.Titles(), kTitles);
 }
 
@@ -123,7 +124,7 @@ TEST(RecordTable, UnchangedRowsInSaveFormAreTheFilesOwnBytes) {
         file += title;
     }
     FederationDocument doc;
-    ASSERT_TRUE(ParseFederationFile(doc, file).ok());
+    ASSERT_TRUE(::tarrowby::testing::LoadFederationText(doc, file).ok());
     const RecordTable<TitleRecord>& table = std::as_const(doc).TableOf<TitleRecord>();
     auto run = [&](size_t row) {
         size_t rows = 99;
@@ -139,7 +140,7 @@ TEST(RecordTable, UnchangedRowsInSaveFormAreTheFilesOwnBytes) {
     EXPECT_EQ(run(3), Run("", 0));  // unquoted
     EXPECT_EQ(run(4), Run(titles[4], 1));
 
-    doc.SetTitle(2, {"Bee", "False", "True"});
+    doc.Set<TitleRecord>(2, {"Bee", "False", "True"});
     EXPECT_EQ(run(0), Run(titles[0], 1));
     EXPECT_EQ(run(1), Run("", 0));
     EXPECT_EQ(run(2), Run(titles[2], 1));
@@ -185,17 +186,18 @@ TEST(RecordTable, AgreesWithAPlainListThroughManyChanges) {
 
 TEST(RecordTable, NewAndOpenOverALoadedDocumentKeepNothingOfIt) {
     FederationDocument doc;
-    ASSERT_TRUE(ParseFederationFile(doc, kText).ok());
-    doc.SetTitle(2, {"Changed", "False", "False"});
+    ASSERT_TRUE(::tarrowby::testing::LoadFederationText(doc, std::string(kText)).ok());
+    doc.Set<TitleRecord>(2, {"Changed", "False", "False"});
 
     FederationDocument other;
-    ASSERT_TRUE(ParseFederationFile(other, "1\r\nB,,,,,,,,,\r\n0\r\n0\r\n").ok());
+    ASSERT_TRUE(
+        ::tarrowby::testing::LoadFederationText(other, "1\r\nB,,,,,,,,,\r\n0\r\n0\r\n").ok());
     doc = other;
     EXPECT_EQ(doc.Titles(), std::vector<TitleRecord>{});
     EXPECT_EQ(doc.Fed(1).Name, "B");
 
-    ASSERT_TRUE(ParseFederationFile(doc, kText).ok());
-    doc.SetTitle(1, {"Changed", "False", "False"});
+    ASSERT_TRUE(::tarrowby::testing::LoadFederationText(doc, std::string(kText)).ok());
+    doc.Set<TitleRecord>(1, {"Changed", "False", "False"});
     doc.ResetDocument();
     const FederationDocument fresh;
     EXPECT_EQ(doc.Feds(), fresh.Feds());

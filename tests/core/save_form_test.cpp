@@ -180,7 +180,7 @@ TEST_P(RecordInAnotherForm, IsWrittenAsSaveWritesIt) {
     WriteFile(path, head + "3\r\n" + around + GetParam().titles + after);
     FederationDocument doc;
     ASSERT_TRUE(LoadFederationFile(doc, path).ok());
-    ASSERT_EQ(doc.TitleCount(), 3);
+    ASSERT_EQ(doc.Count<TitleRecord>(), 3);
     ASSERT_TRUE(SaveFederationFile(doc, path).ok());
     EXPECT_EQ(ReadFile(path), head + "3\r\n" + around + GetParam().saved + after);
 }

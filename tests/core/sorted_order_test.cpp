@@ -1,4 +1,4 @@
-#include "core/roster/sorted_order.h"
+#include "core/names/sorted_order.h"
 
 #include <gtest/gtest.h>
 
@@ -38,13 +38,20 @@ TEST(SortedOrder, FollowsTheTableAsAFreshSortWould) {
             kept.Append(place);
             EXPECT_EQ(kept.Positions()[place], p);
         } else if (action == 1) {
+            // One to three records at once: each leaves the order while the
+            // table holds it, then the table closes the gap.
             const size_t p = random() % table.size();
-            table.erase(table.begin() + static_cast<std::ptrdiff_t>(p));
-            kept.Remove(p);
+            const size_t count = std::min<size_t>(1 + random() % 3, table.size() - p);
+            for (size_t q = p; q < p + count; ++q) {
+                kept.Drop(q);
+            }
+            table.erase(table.begin() + static_cast<std::ptrdiff_t>(p),
+                        table.begin() + static_cast<std::ptrdiff_t>(p + count));
+            kept.Closed(p, count);
         } else {
             const size_t p = random() % table.size();
-            // The place is asked before the table changes, as the document
-            // model asks it, and the move made after.
+            // The place is asked before the table changes and the move made
+            // after (the record's own name is never read for the place).
             const std::string name = names[random() % names.size()];
             const size_t expected = kept.PlaceAfterRename(p, name);
             table[p] = name;

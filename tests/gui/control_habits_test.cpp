@@ -109,10 +109,10 @@ TEST_F(ControlHabits, WhatAFrameHoldsIsInTheApplicationsFont) {
     world.AddWrestler("Al");
     world.AddWrestler("Bo");
     const std::unique_ptr<QWidget> windows[] = {
-        std::make_unique<frmWrestler>(world.model, world.services, std::nullopt),
-        std::make_unique<frmTitles>(world.model, world.services, std::nullopt),
-        std::make_unique<frmFedOptions>(world.model, world.services),
-        std::make_unique<frmOneOnOne>(world.model, world.services)};
+        std::make_unique<frmWrestler>(world.model, world.lists, world.services, std::nullopt),
+        std::make_unique<frmTitles>(world.model, world.lists, world.services, std::nullopt),
+        std::make_unique<frmFedOptions>(world.model, world.lists, world.services),
+        std::make_unique<frmOneOnOne>(world.model, world.lists, world.services)};
     const QFont application = QApplication::font();
     for (const std::unique_ptr<QWidget>& window : windows) {
         window->setAttribute(Qt::WA_DeleteOnClose, false);

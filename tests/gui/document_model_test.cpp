@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "core/document/federation_file.h"
-#include "gui/roster/title_choices.h"
 #include "window_test.h"
 
 namespace tarrowby {
@@ -158,21 +157,30 @@ INSTANTIATE_TEST_SUITE_P(
                         ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Every change is announced and sets Modified: a record's coming and going
-// by the rows of its lists, which fields of it changed by recordChanged, the
-// federation by federationChanged; New and Open announce the replacement
-// before it and reset the lists.
+// Every change is announced once, by its pair of notices, and sets
+// Modified: a record's coming and going with its kind and positions, which
+// fields of it changed with its identity, the federation by
+// federationChanged; New and Open announce the replacement before and after
+// it. The lists follow: rows of both orders for a record added or removed,
+// their reset for New and Open.
 TEST(DocumentModel, AnnouncesEveryChange) {
     World world;
     DocumentModel& model = world.model;
-    RosterList* sorted = model.SortedList(RecordKind::Title);
-    RosterList* table = model.TableList(RecordKind::Title);
+    NameListModel* sorted = &world.lists.Sorted(RecordKind::Title);
+    NameListModel* table = &world.lists.Table(RecordKind::Title);
     QSignalSpy inserted(sorted, &QAbstractItemModel::rowsInserted);
     QSignalSpy tableInserted(table, &QAbstractItemModel::rowsInserted);
     QSignalSpy removed(sorted, &QAbstractItemModel::rowsRemoved);
     QSignalSpy tableRemoved(table, &QAbstractItemModel::rowsRemoved);
     QSignalSpy reset(sorted, &QAbstractItemModel::modelReset);
+    QSignalSpy aboutToAdd(&model, &DocumentModel::recordsAboutToBeAdded);
+    QSignalSpy added(&model, &DocumentModel::recordsAdded);
+    QSignalSpy aboutToRemove(&model, &DocumentModel::recordsAboutToBeRemoved);
+    QSignalSpy gone(&model, &DocumentModel::recordsRemoved);
+    QSignalSpy aboutToChange(&model, &DocumentModel::recordAboutToChange);
     QSignalSpy changed(&model, &DocumentModel::recordChanged);
+    QSignalSpy sortedChanged(sorted, &QAbstractItemModel::dataChanged);
+    QSignalSpy replaced(&model, &DocumentModel::replaced);
     QSignalSpy federation(&model, &DocumentModel::federationChanged);
     QSignalSpy modified(&model, &DocumentModel::modifiedChanged);
     QSignalSpy aboutToReplace(&model, &DocumentModel::aboutToReplace);
@@ -181,6 +189,11 @@ TEST(DocumentModel, AnnouncesEveryChange) {
     ASSERT_TRUE(model.Add(TitleRecord{"World", "True", "False"}, &title).ok());
     ASSERT_EQ(inserted.count(), 1);
     EXPECT_EQ(tableInserted.count(), 1);
+    ASSERT_EQ(aboutToAdd.count(), 1);
+    ASSERT_EQ(added.count(), 1);
+    EXPECT_EQ(added[0][0].value<RecordKind>(), RecordKind::Title);
+    EXPECT_EQ(added[0][1].toInt(), 1);
+    EXPECT_EQ(added[0][2].toInt(), 1);
     EXPECT_EQ(sorted->index(0).data(RecordIdRole).toULongLong(), static_cast<qulonglong>(title));
     EXPECT_TRUE(model.Modified());
     EXPECT_EQ(modified.count(), 1);
@@ -189,6 +202,8 @@ TEST(DocumentModel, AnnouncesEveryChange) {
         model.Update<TitleRecord>(title, {"World", "True", "False"}, {"Belt", "True", "False"})
             .ok());
     ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(aboutToChange.count(), 1);
+    EXPECT_EQ(sortedChanged.count(), 1);  // the rename, once
     EXPECT_EQ(changed[0][0].value<RecordKind>(), RecordKind::Title);
     EXPECT_EQ(changed[0][1].value<RecordId>(), title);
     EXPECT_EQ(changed[0][2].value<FieldMask>(), FieldBit(&TitleRecord::Title));
@@ -199,6 +214,7 @@ TEST(DocumentModel, AnnouncesEveryChange) {
     ASSERT_EQ(changed.count(), 2);
     EXPECT_EQ(changed[1][2].value<FieldMask>(),
               FieldBit(&TitleRecord::Singles) | FieldBit(&TitleRecord::Team));
+    EXPECT_EQ(sortedChanged.count(), 1);  // the list shows no kind
 
     FederationRecord renamed;
     renamed.Name = "Extreme";
@@ -209,6 +225,9 @@ TEST(DocumentModel, AnnouncesEveryChange) {
     model.Remove<TitleRecord>(title);
     ASSERT_EQ(removed.count(), 1);
     EXPECT_EQ(tableRemoved.count(), 1);
+    EXPECT_EQ(aboutToRemove.count(), 1);
+    ASSERT_EQ(gone.count(), 1);
+    EXPECT_EQ(gone[0][1].toInt(), 1);
     EXPECT_EQ(sorted->rowCount(), 0);
     model.Remove<TitleRecord>(title);  // gone already: nothing happens
     EXPECT_EQ(removed.count(), 1);
@@ -221,8 +240,10 @@ TEST(DocumentModel, AnnouncesEveryChange) {
     EXPECT_EQ(aboutToReplace.count(), 0);
     EXPECT_EQ(reset.count(), 0);
     EXPECT_EQ(model.doc().FederationCaption(), "Extreme (New Fed)");
+    EXPECT_EQ(replaced.count(), 0);
     ASSERT_TRUE(model.Open(world.dir.File("fed.tbf")).ok());
     EXPECT_EQ(aboutToReplace.count(), 1);
+    EXPECT_EQ(replaced.count(), 1);
     EXPECT_EQ(reset.count(), 1);
     model.New();
     EXPECT_EQ(aboutToReplace.count(), 2);
@@ -268,12 +289,12 @@ struct TitleChoiceCase {
 class TitleChoicesFollow : public ::testing::TestWithParam<TitleChoiceCase> {};
 
 RecordId TitleNamed(World& w, const char* name) {
-    return w.doc().TitleId(*w.doc().FindTitleByName(name));
+    return w.doc().IdAt<TitleRecord>(*w.doc().FindByName<TitleRecord>(name));
 }
 
 void Retitle(World& w, const char* name, TitleRecord now) {
     const RecordId id = TitleNamed(w, name);
-    const TitleRecord was = w.doc().Title(*w.doc().FindTitle(id));
+    const TitleRecord was = w.doc().Title(*w.doc().Find<TitleRecord>(id));
     ASSERT_TRUE(w.model.Update(id, was, now).ok());
 }
 
@@ -285,7 +306,7 @@ TEST_P(TitleChoicesFollow, OnlyWhatConcernsThem) {
           TitleRecord{"Zed", "True", "False"}}) {
         ASSERT_TRUE(world.model.Add(title).ok());
     }
-    TitleChoices choices(world.model, nullptr);
+    TitleChoices& choices = world.lists.Titles();
     auto shown = [&] {
         QStringList names;
         for (int row = 0; row < choices.rowCount(); ++row) {

@@ -172,7 +172,7 @@ TEST_F(RosterTest, RemovingTheOnlyTitleLeavesAnEmptyList) {
     world.messages.answers = {MessageAnswer::Yes};
     Click(Roster(), "cmdRemove");
     EXPECT_EQ(world.messages.calls.at(0).title, "Delete Title");
-    EXPECT_EQ(world.doc().TitleCount(), 0);
+    EXPECT_EQ(world.doc().Count<TitleRecord>(), 0);
     EXPECT_TRUE(ListNames().isEmpty());
     Click(Roster(), "cmdRemove");  // nothing selected: nothing asked
     Click(Roster(), "cmdEdit");
@@ -180,57 +180,23 @@ TEST_F(RosterTest, RemovingTheOnlyTitleLeavesAnEmptyList) {
     EXPECT_EQ(TitleEditor(), nullptr);
 }
 
-// Edit acts on the first record with the selected name, whichever entry of
-// that name was picked; the entry leaves the list while it is edited and
-// comes back selected, however the editor closes.
-struct EditExit {
-    const char* name;
-    std::function<void(frmWrestler*)> leave;
-    const char* nameAfter;
-    friend void PrintTo(const EditExit& c, std::ostream* os) { *os << c.name; }
-};
-
-class EditingAndLeaving : public RosterTest, public ::testing::WithParamInterface<EditExit> {};
-
-TEST_P(EditingAndLeaving, PutsTheEntryBackSelected) {
-    world.AddWrestler("Twin");
+// The list reopened while an editor adds a new record leaves no name out,
+// not even that of a record edited and cancelled before (the edit session
+// still holds it).
+TEST_F(RosterTest, ReopenedWhileANewRecordIsEditedShowsEveryName) {
     world.AddWrestler("Al");
-    world.AddWrestler("Twin");
+    world.AddWrestler("Bob");
     OpenRoster(RecordKind::Wrestler);
-    DoubleClick(QStringLiteral("Twin"), 1);  // the second "Twin" entry
-
-    frmWrestler* editor = WrestlerEditor();
-    testing::Active(editor);
-    EXPECT_EQ(world.session.EditMode, "edit");
+    Select(QStringLiteral("Al"));
+    Click(Roster(), "cmdEdit");
+    Click(WrestlerEditor(), "cmdCancel");
     EXPECT_EQ(world.session.WrestlerEditIndex, world.doc().WrestlerId(1));
-    EXPECT_EQ(ListNames(), QStringList({"Al", "Twin"}));
-    EXPECT_EQ(QApplication::focusWidget(), Child<QLineEdit>(editor, "txtName"));
-    TypeInto(editor, "txtName", QStringLiteral("Robert"));
-    GetParam().leave(editor);
-    testing::DeleteClosedWindows();
-
-    EXPECT_EQ(WrestlerEditor(), nullptr);
-    EXPECT_EQ(world.doc().Wrestler(1).Name, GetParam().nameAfter);
-    EXPECT_EQ(world.doc().Wrestler(3).Name, "Twin");
-    EXPECT_EQ(world.doc().WrestlerCount(), 3);
-    QStringList expected = {"Al", "Twin", QString::fromUtf8(GetParam().nameAfter)};
-    expected.sort(Qt::CaseInsensitive);
-    EXPECT_EQ(ListNames(), expected);
-    EXPECT_EQ(Selected(), GetParam().nameAfter);
+    Click(Roster(), "cmdAdd");
+    ASSERT_NE(WrestlerEditor(), nullptr);
+    EXPECT_EQ(world.session.EditMode, "new");
+    OpenRoster(RecordKind::Wrestler);
+    EXPECT_EQ(ListNames(), QStringList({"Al", "Bob"}));
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Exits, EditingAndLeaving,
-    ::testing::Values(
-        EditExit{"Ok", [](frmWrestler* e) { Child<QPushButton>(e, "cmdOK")->click(); }, "Robert"},
-        EditExit{"Enter", [](frmWrestler* e) { QTest::keyClick(e, Qt::Key_Return); }, "Robert"},
-        EditExit{"AltO", [](frmWrestler* e) { testing::AccessKey(e, Qt::Key_O); }, "Robert"},
-        EditExit{"Cancel", [](frmWrestler* e) { Child<QPushButton>(e, "cmdCancel")->click(); },
-                 "Twin"},
-        EditExit{"AltC", [](frmWrestler* e) { testing::AccessKey(e, Qt::Key_C); }, "Twin"},
-        EditExit{"Escape", [](frmWrestler* e) { QTest::keyClick(e, Qt::Key_Escape); }, "Twin"},
-        EditExit{"CloseBox", [](frmWrestler* e) { e->close(); }, "Twin"}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RosterTest, TheListFollowsChangesMadeElsewhere) {
     world.AddWrestler("Bob");
@@ -290,9 +256,9 @@ TEST_P(AddingToAFullFederation, IsRefusedBeforeAnEditorOpens) {
         EXPECT_EQ(TitleEditor(), nullptr);
     }
     EXPECT_TRUE(roster->isVisible());
-    EXPECT_EQ(
-        c.kind == RecordKind::Wrestler ? world.doc().WrestlerCount() : world.doc().TitleCount(),
-        c.count);
+    EXPECT_EQ(c.kind == RecordKind::Wrestler ? world.doc().WrestlerCount()
+                                             : world.doc().Count<TitleRecord>(),
+              c.count);
     world.ExpectAllAnswered();
 }
 

@@ -178,23 +178,33 @@ TEST_F(MainWindowTest, AboutShowsTheBoxOnce) {
     EXPECT_TRUE(about.isNull());  // closed and discarded
 }
 
-// Closing with unsaved changes, for each answer to the save question.
-struct CloseCase {
+// Closing, New and Open with unsaved changes, for each answer to the save
+// question: the command goes on only after a No or a Save that worked.
+enum class Command { Close, New, Open };
+
+struct QuestionCase {
     const char* name;
+    Command command;
     bool modified;
     std::vector<MessageAnswer> answers;
     std::vector<std::optional<std::string>> dialogFiles;  // relative to the program folder
-    bool closes;
+    bool goesOn;  // the window closed, New renewed, Open showed its dialog
     bool savedFile;
-    friend void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+    int wrestlersAfter;
+    friend void PrintTo(const QuestionCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class ClosingTest : public MainWindowTest, public ::testing::WithParamInterface<CloseCase> {};
+class QuestionBeforeDropping : public MainWindowTest,
+                               public ::testing::WithParamInterface<QuestionCase> {};
 
-TEST_P(ClosingTest, AsksAndSavesOnlyAsAnswered) {
-    const CloseCase& c = GetParam();
+TEST_P(QuestionBeforeDropping, AsksAndGoesOnOnlyAsAnswered) {
+    const QuestionCase& c = GetParam();
+    testing::WriteFile(world.dir.File("other.tbf"), testing::Fixture("other_means.tbf"));
     if (c.modified) {
         AddWrestler("Changed");
+        FederationRecord extreme;
+        extreme.Name = "Extreme";
+        ASSERT_TRUE(world.model.UpdateFederation(FederationRecord{}, extreme).ok());
     }
     for (MessageAnswer answer : c.answers) {
         world.messages.answers.push_back(answer);
@@ -203,54 +213,76 @@ TEST_P(ClosingTest, AsksAndSavesOnlyAsAnswered) {
         world.dialogs.answers.push_back(file ? std::optional(world.Path(*file)) : std::nullopt);
     }
     window.show();
-    EXPECT_EQ(window.close(), c.closes);
-    EXPECT_EQ(window.isVisible(), !c.closes);
+    switch (c.command) {
+        case Command::Close:
+            EXPECT_EQ(window.close(), c.goesOn);
+            EXPECT_EQ(window.isVisible(), !c.goesOn);
+            break;
+        case Command::New:
+            Trigger(&window, "mnuFile_New");
+            if (c.goesOn) {
+                EXPECT_EQ(Caption(window), "New Federation (New Fed)");
+            }
+            break;
+        case Command::Open:
+            Trigger(&window, "mnuFile_Open");
+            // The Open dialog comes after the question; Save's before it.
+            EXPECT_EQ(!world.dialogs.calls.empty() && !world.dialogs.calls.back().save, c.goesOn);
+            if (!c.goesOn) {
+                EXPECT_TRUE(world.dialogs.calls.empty());
+            }
+            break;
+    }
     if (c.modified) {
         ExpectSaveQuestion(0);
     } else {
         EXPECT_TRUE(world.messages.calls.empty());
     }
     EXPECT_EQ(std::filesystem::exists(world.dir.File("saved.tbf")), c.savedFile);
-    EXPECT_EQ(world.model.Modified(), c.modified && !c.savedFile);
-    EXPECT_EQ(world.doc().WrestlerCount(), c.modified ? 1 : 0);
+    const bool dropped = c.goesOn && c.command != Command::Close;
+    EXPECT_EQ(world.model.Modified(), c.modified && !c.savedFile && !dropped);
+    EXPECT_EQ(world.doc().WrestlerCount(), c.wrestlersAfter);
     world.ExpectAllAnswered();
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ClosingTest,
+    Cases, QuestionBeforeDropping,
     ::testing::Values(
-        CloseCase{"Unmodified", false, {}, {}, true, false},
-        CloseCase{"Cancel", true, {MessageAnswer::Cancel}, {}, false, false},
-        CloseCase{"No", true, {MessageAnswer::No}, {}, true, false},
-        CloseCase{"YesThenSaved", true, {MessageAnswer::Yes}, {"saved.tbf"}, true, true},
-        CloseCase{
-            "YesThenDialogCancelled", true, {MessageAnswer::Yes}, {std::nullopt}, false, false},
-        CloseCase{"YesThenSaveFails",
-                  true,
-                  {MessageAnswer::Yes, MessageAnswer::Ok},
-                  {"missing/saved.tbf"},
-                  false,
-                  false}),
+        QuestionCase{"CloseUnmodified", Command::Close, false, {}, {}, true, false, 0},
+        QuestionCase{
+            "CloseCancel", Command::Close, true, {MessageAnswer::Cancel}, {}, false, false, 1},
+        QuestionCase{"CloseNo", Command::Close, true, {MessageAnswer::No}, {}, true, false, 1},
+        QuestionCase{"CloseYesThenSaved",
+                     Command::Close,
+                     true,
+                     {MessageAnswer::Yes},
+                     {"saved.tbf"},
+                     true,
+                     true,
+                     1},
+        QuestionCase{"CloseYesThenDialogCancelled",
+                     Command::Close,
+                     true,
+                     {MessageAnswer::Yes},
+                     {std::nullopt},
+                     false,
+                     false,
+                     1},
+        QuestionCase{"CloseYesThenSaveFails",
+                     Command::Close,
+                     true,
+                     {MessageAnswer::Yes, MessageAnswer::Ok},
+                     {"missing/saved.tbf"},
+                     false,
+                     false,
+                     1},
+        QuestionCase{"NewCancel", Command::New, true, {MessageAnswer::Cancel}, {}, false, false, 1},
+        QuestionCase{"NewNo", Command::New, true, {MessageAnswer::No}, {}, true, false, 0},
+        QuestionCase{
+            "OpenCancel", Command::Open, true, {MessageAnswer::Cancel}, {}, false, false, 1},
+        QuestionCase{
+            "OpenNo", Command::Open, true, {MessageAnswer::No}, {"other.tbf"}, true, false, 2}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(MainWindowTest, NewAsksBeforeDroppingChanges) {
-    AddWrestler("Changed");
-    FederationRecord extreme;
-    extreme.Name = "Extreme";
-    ASSERT_TRUE(world.model.UpdateFederation(FederationRecord{}, extreme).ok());
-    world.messages.answers = {MessageAnswer::Cancel};
-    Trigger(&window, "mnuFile_New");
-    ExpectSaveQuestion(0);
-    EXPECT_EQ(world.doc().WrestlerCount(), 1);
-    EXPECT_TRUE(world.model.Modified());
-
-    world.messages.answers = {MessageAnswer::No};
-    Trigger(&window, "mnuFile_New");
-    EXPECT_EQ(world.doc().WrestlerCount(), 0);
-    EXPECT_FALSE(world.model.Modified());
-    EXPECT_EQ(Caption(window), "New Federation (New Fed)");
-    world.ExpectAllAnswered();
-}
 
 TEST_F(MainWindowTest, NewThenSaveAsksForANameOnlyOnce) {
     Trigger(&window, "mnuFile_New");
@@ -485,6 +517,26 @@ INSTANTIATE_TEST_SUITE_P(
                                 QStringLiteral("New Federation (New Fed)")}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A dropped file whose name is not UTF-8 (an older system's Latin-1 "é")
+// opens by the very bytes of its name, which the drop carries %-escaped.
+TEST_F(MainWindowTest, ADroppedFileWhoseNameIsNotUtf8Opens) {
+    const std::string path = world.dir.File("caf\xE9.tbf");
+    testing::WriteFile(path, testing::Fixture("other_means.tbf"));
+    window.show();
+    QMimeData data;
+    data.setData(QStringLiteral("text/uri-list"),
+                 "file://" + QByteArray::fromStdString(path).toPercentEncoding("/") + "\r\n");
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&window, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&window, &dropped);
+    EXPECT_TRUE(world.messages.calls.empty());
+    EXPECT_EQ(world.model.Path(), path);
+    EXPECT_EQ(Caption(window), "Extreme (XW)");
+    EXPECT_EQ(world.doc().WrestlerCount(), 2);
+}
+
 // A federation file dropped on the window opens like Open, after the
 // question about unsaved changes; anything else is not taken.
 TEST_F(MainWindowTest, AFederationFileDroppedOnTheWindowOpens) {
@@ -512,14 +564,6 @@ TEST_F(MainWindowTest, AFederationFileDroppedOnTheWindowOpens) {
     EXPECT_EQ(world.model.Path(), path);
     EXPECT_EQ(Caption(window), "Extreme (XW)");
     world.ExpectAllAnswered();
-}
-
-TEST_F(MainWindowTest, OpenStopsWhenTheQuestionIsCancelled) {
-    AddWrestler("Kept");
-    world.messages.answers = {MessageAnswer::Cancel};
-    Trigger(&window, "mnuFile_Open");
-    EXPECT_TRUE(world.dialogs.calls.empty());
-    EXPECT_EQ(world.doc().WrestlerCount(), 1);
 }
 
 }  // namespace

@@ -435,6 +435,16 @@ TEST_F(MatchCardTest, ATypedNameStaysWhileTheRosterChanges) {
     In<QComboBox>(card, "cmbWres1")->setEditText(QStringLiteral("Someone"));
     world.AddWrestler("Someone Else");
     EXPECT_EQ(In<QComboBox>(card, "cmbWres1")->currentText(), "Someone");
+
+    // Typed over the entry picked, key by key: a rename of that entry
+    // leaves what was typed.
+    QComboBox* second = In<QComboBox>(card, "cmbWres2");
+    ASSERT_EQ(second->currentText(), "Bravo");
+    second->lineEdit()->setFocus();
+    QTest::keyClick(second->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(second->lineEdit(), QStringLiteral("Charlie"));
+    Rename(world, "Bravo", "Bravo Two");
+    EXPECT_EQ(second->currentText(), "Charlie");
 }
 
 TEST_F(MatchCardTest, TwoWrestlersOfOneNameResolveToTheFirst) {

@@ -22,7 +22,7 @@ class WrestlerEditorTest : public RosterTest {
   protected:
     // Opens the editor on the wrestler of that name, from the roster list.
     frmWrestler* EditWrestler(const QString& name) {
-        if (!Roster() || Roster()->Kind() != RecordKind::Wrestler) {
+        if (!Roster() || world.session.RosterKind != "Wrestlers") {
             OpenRoster(RecordKind::Wrestler);
         }
         Select(name);
@@ -186,7 +186,8 @@ TEST_F(WrestlerEditorTest, OffersTheTitlesAsTheyAreWhenItOpens) {
     EXPECT_EQ(offered(), QStringList({"None", "World"}));
 
     ASSERT_TRUE(world.model.Add<TitleRecord>({"Alpha", "True", "False"}).ok());
-    const RecordId belt = world.doc().TitleId(*world.doc().FindTitleByName("World"));
+    const RecordId belt =
+        world.doc().IdAt<TitleRecord>(*world.doc().FindByName<TitleRecord>("World"));
     ASSERT_TRUE(
         world.model
             .Update<TitleRecord>(belt, {"World", "True", "False"}, {"Belt", "False", "False"})

@@ -7,24 +7,33 @@
 #include <QWidget>
 #include <cstring>
 
-#include "gui/document/document_model.h"
+#include "gui/document/document_lists.h"
 
 namespace tarrowby::testing {
 
+// Whether `model` is one of the program's own (not one of Qt's).
+inline bool IsProgramModel(const QAbstractItemModel* model) {
+    return std::strncmp(model->metaObject()->className(), "tarrowby::", 10) == 0;
+}
+
+// Whether Qt's model tester watches `model`.
+inline bool IsWatched(const QAbstractItemModel* model) {
+    return model->findChild<QAbstractItemModelTester*>(QString(), Qt::FindDirectChildrenOnly) !=
+           nullptr;
+}
+
 // Puts Qt's model tester, in its fatal mode, on every item model and proxy
-// of the program while it lives: the document model's lists in both orders,
-// and each model a window makes (the roster list's proxy leaving the edited
-// record out, the wrestler editor's title choices), found when its window
-// is shown. A model that breaks Qt's rules (a row signal that disagrees
-// with its row count, an index out of range, rows moved that were not
-// announced) stops the test program at once, with Qt's reason.
+// of the program while it lives: every list of the document (each roster
+// kind's names in both orders and the title choices, all children of the
+// DocumentLists) and each model a window makes (the roster list's proxy
+// leaving the edited record out), found when its window is shown. A model
+// that breaks Qt's rules (a row signal that disagrees with its row count,
+// an index out of range, rows moved that were not announced) stops the
+// test program at once, with Qt's reason.
 class ModelChecks : public QObject {
   public:
-    explicit ModelChecks(const DocumentModel& model) {
-        for (RecordKind kind : {RecordKind::Wrestler, RecordKind::Title}) {
-            Check(model.SortedList(kind));
-            Check(model.TableList(kind));
-        }
+    explicit ModelChecks(const DocumentLists& lists) {
+        CheckModelsOf(&lists);
         qApp->installEventFilter(this);
     }
     ~ModelChecks() override { qApp->removeEventFilter(this); }
@@ -33,7 +42,7 @@ class ModelChecks : public QObject {
     // checked.
     static void CheckModelsOf(const QObject* root) {
         for (QAbstractItemModel* model : root->findChildren<QAbstractItemModel*>()) {
-            if (std::strncmp(model->metaObject()->className(), "tarrowby::", 10) == 0) {
+            if (IsProgramModel(model)) {
                 Check(model);
             }
         }
@@ -50,7 +59,7 @@ class ModelChecks : public QObject {
 
   private:
     static void Check(QAbstractItemModel* model) {
-        if (!model->findChild<QAbstractItemModelTester*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!IsWatched(model)) {
             new QAbstractItemModelTester(
                 model, QAbstractItemModelTester::FailureReportingMode::Fatal, model);
         }

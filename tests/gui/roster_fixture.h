@@ -138,7 +138,8 @@ class RosterTest : public ::testing::Test {
 
     // Adds a wrestler or title through the roster list and its editor.
     void AddThroughEditor(RecordKind kind, const QString& name) {
-        frmEdit* roster = Roster() && Roster()->Kind() == kind ? Roster() : OpenRoster(kind);
+        frmEdit* roster =
+            Roster() && KindNamed(world.session.RosterKind) == kind ? Roster() : OpenRoster(kind);
         Click(roster, "cmdAdd");
         QWidget* editor = kind == RecordKind::Wrestler ? static_cast<QWidget*>(WrestlerEditor())
                                                        : static_cast<QWidget*>(TitleEditor());

@@ -36,7 +36,7 @@
 
 #include "core/document/federation_file.h"
 #include "core/document/field_io.h"
-#include "core/roster/name_order.h"
+#include "core/names/name_order.h"
 #include "gui/main_window/frm_main.h"
 #include "gui/match/frm_one_on_one.h"
 #include "gui/movelists/frm_moves.h"
@@ -184,7 +184,7 @@ class Session {
           program_({messages_, dialogs_, folder_, draws_, codec_}),
           services_(program_.services),
           model_(program_.model),
-          modelChecks_(model_),
+          modelChecks_(program_.lists),
           session_(program_.session),
           main_(program_.MainWindow()) {
         testing::WriteFile(dir_.File("power.tbm"), "Power\r\n#A slams #R!\r\n#A hits #R.\r\n");
@@ -203,7 +203,7 @@ class Session {
         Require(start.Add<TitleRecord>({"Tag", "False", "True"}), "add a title to the start file");
         Require(SaveFederationFile(start, dir_.File("start.tbf")), "save the start file");
         Require(model_.Open(dir_.File("start.tbf")), "open the start file");
-        if (model_.doc().WrestlerCount() != 4 || model_.doc().TitleCount() != 2) {
+        if (model_.doc().WrestlerCount() != 4 || model_.doc().Count<TitleRecord>() != 2) {
             throw std::runtime_error("the start file opened with other records than it holds");
         }
         main_.show();
@@ -366,7 +366,7 @@ class Session {
                     SelectRow(roster);
                     Note(std::string("roster list: ") + button);
                     if (std::string(button) == "cmdRemove") {
-                        removal_ = Removal{model_.doc(), roster->Kind(), messages_.shown.size()};
+                        removal_ = Removal{model_.doc(), ListKind(), messages_.shown.size()};
                     }
                     Click(roster, button);
                 }
@@ -493,12 +493,12 @@ class Session {
             std::optional<TitleRecord> titleBefore;
             std::optional<FederationRecord> fedBefore;
             const FederationDocument& doc = model_.doc();
-            if (auto* w = qobject_cast<frmWrestler*>(editor); w && w->Record()) {
-                if (auto at = doc.FindWrestler(*w->Record())) {
+            if (auto* w = qobject_cast<frmWrestler*>(editor); w && w->EditedId()) {
+                if (auto at = doc.FindWrestler(*w->EditedId())) {
                     wrestlerBefore = doc.Wrestler(*at);
                 }
-            } else if (auto* t = qobject_cast<frmTitles*>(editor); t && t->Record()) {
-                if (auto at = doc.FindTitle(*t->Record())) {
+            } else if (auto* t = qobject_cast<frmTitles*>(editor); t && t->EditedId()) {
+                if (auto at = doc.Find<TitleRecord>(*t->EditedId())) {
                     titleBefore = doc.Title(*at);
                 }
             } else if (qobject_cast<frmFedOptions*>(editor) && doc.CurrentFed()) {
@@ -507,8 +507,8 @@ class Session {
             // A wrestler or title editor opened by Add has no record yet.
             auto* w = qobject_cast<frmWrestler*>(editor);
             auto* t = qobject_cast<frmTitles*>(editor);
-            const bool adding = (w && !w->Record()) || (t && !t->Record());
-            const int records = w ? doc.WrestlerCount() : doc.TitleCount();
+            const bool adding = (w && !w->EditedId()) || (t && !t->EditedId());
+            const int records = w ? doc.WrestlerCount() : doc.Count<TitleRecord>();
             const char* ok = w ? "cmdOK" : "Command1";
             Click(editor, ok);
             if (open && !open->isVisible()) {
@@ -526,10 +526,10 @@ class Session {
                 confirmed_.adding = adding;
                 confirmed_.recordsBefore = records;
                 if (auto* w = qobject_cast<frmWrestler*>(editor)) {
-                    confirmed_.wrestler = w->Record();
+                    confirmed_.wrestler = w->EditedId();
                     confirmed_.kind = RecordKind::Wrestler;
                 } else if (auto* t = qobject_cast<frmTitles*>(editor)) {
-                    confirmed_.wrestler = t->Record();
+                    confirmed_.wrestler = t->EditedId();
                     confirmed_.kind = RecordKind::Title;
                 } else {
                     confirmed_.federation = true;
@@ -642,39 +642,47 @@ class Session {
         }
     }
 
+    // The kind the roster list shows, as the edit session says.
+    RecordKind ListKind() const {
+        return KindNamed(session_.RosterKind).value_or(RecordKind::Wrestler);
+    }
+    // A table's sorted order, as the roster list's names keep it.
+    const SortedOrder& Sorted(RecordKind kind) const {
+        return program_.lists.Sorted(kind).KeptOrder();
+    }
+
     // The rules that must hold after every action; the first broken one.
     std::string Check() {
         const FederationDocument& doc = model_.doc();
         // The model's sorted order is the table's.
-        if (model_.Sorted(RecordKind::Wrestler).Size() !=
-                static_cast<size_t>(doc.WrestlerCount()) ||
-            model_.Sorted(RecordKind::Title).Size() != static_cast<size_t>(doc.TitleCount())) {
+        if (Sorted(RecordKind::Wrestler).Size() != static_cast<size_t>(doc.WrestlerCount()) ||
+            Sorted(RecordKind::Title).Size() != static_cast<size_t>(doc.Count<TitleRecord>())) {
             return "the sorted order and the tables disagree in count";
         }
         // An open editor's record is still there.
         std::optional<std::pair<RecordKind, RecordId>> editing;
-        if (auto* w = Find<frmWrestler>(); w && w->Record()) {
-            if (!doc.FindWrestler(*w->Record())) {
+        if (auto* w = Find<frmWrestler>(); w && w->EditedId()) {
+            if (!doc.FindWrestler(*w->EditedId())) {
                 return "the wrestler editor's record has gone";
             }
-            editing = std::pair{RecordKind::Wrestler, *w->Record()};
+            editing = std::pair{RecordKind::Wrestler, *w->EditedId()};
         }
-        if (auto* t = Find<frmTitles>(); t && t->Record()) {
-            if (!doc.FindTitle(*t->Record())) {
+        if (auto* t = Find<frmTitles>(); t && t->EditedId()) {
+            if (!doc.Find<TitleRecord>(*t->EditedId())) {
                 return "the title editor's record has gone";
             }
-            editing = std::pair{RecordKind::Title, *t->Record()};
+            editing = std::pair{RecordKind::Title, *t->EditedId()};
         }
         // The roster list shows exactly the document's names, in order, but
         // for the record an open editor has taken out.
         if (frmEdit* roster = Find<frmEdit>()) {
-            const bool wrestlers = roster->Kind() == RecordKind::Wrestler;
+            const bool wrestlers = ListKind() == RecordKind::Wrestler;
             QStringList expected;
-            const std::vector<std::uint32_t>& sorted = model_.Sorted(roster->Kind()).Positions();
+            const std::vector<std::uint32_t>& sorted = Sorted(ListKind()).Positions();
             for (size_t row = 0; row < sorted.size(); ++row) {
                 const Position at = static_cast<Position>(sorted[row]) + 1;
-                const RecordId id = wrestlers ? doc.WrestlerId(at) : doc.TitleId(at);
-                if (!editing || editing->first != roster->Kind() || editing->second != id) {
+                const RecordId id = wrestlers ? doc.WrestlerId(at) : doc.IdAt<TitleRecord>(at);
+                if (!editing || editing->first != ListKind() || editing->second != id) {
                     expected << codec_.ToDisplay(wrestlers ? doc.Wrestler(at).Name
                                                            : doc.Title(at).Title);
                 }
@@ -690,7 +698,8 @@ class Session {
             }
             // And every name it shows is where a fresh sort puts it.
             std::vector<std::string_view> names;
-            for (Position p = 1; p <= (wrestlers ? doc.WrestlerCount() : doc.TitleCount()); ++p) {
+            for (Position p = 1; p <= (wrestlers ? doc.WrestlerCount() : doc.Count<TitleRecord>());
+                 ++p) {
                 names.push_back(wrestlers ? doc.Field(p, &WrestlerRecord::Name)
                                           : doc.Field(p, &TitleRecord::Title));
             }
@@ -704,8 +713,9 @@ class Session {
         if (confirmed_.done) {
             confirmed_.done = false;
             if (confirmed_.adding) {
-                const int records = confirmed_.kind == RecordKind::Wrestler ? doc.WrestlerCount()
-                                                                            : doc.TitleCount();
+                const int records = confirmed_.kind == RecordKind::Wrestler
+                                        ? doc.WrestlerCount()
+                                        : doc.Count<TitleRecord>();
                 if (!confirmed_.wrestler || records != confirmed_.recordsBefore + 1) {
                     return "an Ok on a new record did not add exactly that record";
                 }
@@ -737,7 +747,7 @@ class Session {
                     }
                 }
             } else if (confirmed_.wrestler) {
-                const auto at = doc.FindTitle(*confirmed_.wrestler);
+                const auto at = doc.Find<TitleRecord>(*confirmed_.wrestler);
                 if (at && confirmed_.titleBefore &&
                     !OnlyTouchedChanged(*confirmed_.titleBefore, doc.Title(*at), kTitleBoxes,
                                         kTitleOtherControls, confirmed_.touched)) {
@@ -758,9 +768,9 @@ class Session {
             const Removal removal = *removal_;
             removal_.reset();
             const bool wrestlers = removal.kind == RecordKind::Wrestler;
-            const int count = wrestlers ? doc.WrestlerCount() : doc.TitleCount();
+            const int count = wrestlers ? doc.WrestlerCount() : doc.Count<TitleRecord>();
             const int before =
-                wrestlers ? removal.before.WrestlerCount() : removal.before.TitleCount();
+                wrestlers ? removal.before.WrestlerCount() : removal.before.Count<TitleRecord>();
             if (messages_.shown.size() == removal.messages) {
                 if (count != before) {
                     return "Remove removed a record without asking";
@@ -772,9 +782,9 @@ class Session {
             } else {
                 std::vector<Position> gone;
                 for (Position p = 1; p <= before; ++p) {
-                    const RecordId id =
-                        wrestlers ? removal.before.WrestlerId(p) : removal.before.TitleId(p);
-                    if (!(wrestlers ? doc.FindWrestler(id) : doc.FindTitle(id))) {
+                    const RecordId id = wrestlers ? removal.before.WrestlerId(p)
+                                                  : removal.before.IdAt<TitleRecord>(p);
+                    if (!(wrestlers ? doc.FindWrestler(id) : doc.Find<TitleRecord>(id))) {
                         gone.push_back(p);
                     }
                 }

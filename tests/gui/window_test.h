@@ -12,8 +12,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/document/edit_session.h"
 #include "gui/main_window/program.h"
-#include "gui/roster/edit_session.h"
 #include "model_checks.h"
 #include "test_support.h"
 
@@ -121,8 +121,9 @@ struct World {
     Program program{{messages, dialogs, folder, random, codec}};
     Services& services = program.services;
     DocumentModel& model = program.model;
+    DocumentLists& lists = program.lists;
     EditSession& session = program.session;
-    ModelChecks modelChecks{model};
+    ModelChecks modelChecks{lists};
 
     World() { dialogs.documents = dir.File("Documents"); }
 
@@ -142,7 +143,7 @@ struct World {
 
     // The identity of the wrestler or title now at position p.
     RecordId WrestlerAt(Position p) const { return model.doc().WrestlerId(p); }
-    RecordId TitleAt(Position p) const { return model.doc().TitleId(p); }
+    RecordId TitleAt(Position p) const { return model.doc().IdAt<TitleRecord>(p); }
 
     // Saves the document aside, so it is no longer modified.
     void MarkSaved() { EXPECT_TRUE(model.Save(dir.File("aside.tbf")).ok()); }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "core/document/record_kind.h"
 #include "core/document/record_table.h"
 #include "core/document/records.h"
 #include "core/platform/status.h"
@@ -37,12 +41,16 @@ struct FederationTables {
     RecordTable<WrestlerRecord> wrestlers;
     RecordTable<TitleRecord> titles;
 };
+// The file holds a block of every roster kind: a kind added without its
+// block does not compile (every RecordTable is of one size).
+static_assert(sizeof(FederationTables) ==
+              (1 + kRecordKinds) * sizeof(RecordTable<FederationRecord>));
 
-// The one federation of a run: its settings, wrestlers and titles. Counts
-// are the sizes of the tables, so they can never disagree with them. Every
-// wrestler and title also carries a RecordId, given when it enters the
-// document. Records are read as values and changed only through the
-// document, so how it holds them is its own affair: a document read from a
+// The one federation of a run: its settings and a table of each roster
+// kind (RosterKinds: wrestlers, titles). Counts are the sizes of the
+// tables, so they can never disagree with them. Every record of a roster
+// kind also carries a RecordId, given when it enters the document. Records are read as values and
+// changed only through the document, so how it holds them is its own affair: a document read from a
 // file keeps the file's bytes and its records refer into them (see
 // RecordTable).
 //
@@ -57,8 +65,7 @@ class FederationDocument {
     void ResetDocument();
 
     int FedCount() const { return static_cast<int>(feds_.Size()); }
-    int WrestlerCount() const { return static_cast<int>(wrestlers_.Size()); }
-    int TitleCount() const { return static_cast<int>(titles_.Size()); }
+    int WrestlerCount() const { return Count<WrestlerRecord>(); }
 
     // The record at position p, a copy (const, so writing into it by
     // mistake does not compile: records change through the Set functions);
@@ -96,11 +103,11 @@ class FederationDocument {
     std::vector<WrestlerRecord> Wrestlers() const;
     std::vector<TitleRecord> Titles() const;
 
-    // The wrestlers and the titles alike (Record is WrestlerRecord or
-    // TitleRecord): the record at p, a copy; the identity of the record at p
-    // (both throw outside 1..count); where the record with an identity is
-    // now, nothing once it has gone; the first position whose name equals
-    // `name` exactly (case included).
+    // Every roster kind alike (Record is one of RosterKinds): the record at
+    // p, a copy; the identity of the record at p (both throw outside
+    // 1..count); where the record with an identity is now, nothing once it
+    // has gone; the first position whose name (the kind's name field)
+    // equals `name` exactly (case included).
     template <class Record>
     const Record Get(Position p) const;
     template <class Record>
@@ -125,19 +132,13 @@ class FederationDocument {
     template <class Record>
     void RemoveAt(Position p);
 
-    // The same by kind, as most callers name them.
+    // The same for wrestlers, as the match and its card name them.
     RecordId WrestlerId(Position p) const { return IdAt<WrestlerRecord>(p); }
-    RecordId TitleId(Position p) const { return IdAt<TitleRecord>(p); }
     std::optional<Position> FindWrestler(RecordId id) const { return Find<WrestlerRecord>(id); }
-    std::optional<Position> FindTitle(RecordId id) const { return Find<TitleRecord>(id); }
     std::optional<Position> FindWrestlerByName(std::string_view name) const {
         return FindByName<WrestlerRecord>(name);
     }
-    std::optional<Position> FindTitleByName(std::string_view title) const {
-        return FindByName<TitleRecord>(title);
-    }
     void SetWrestler(Position p, WrestlerRecord record) { Set(p, std::move(record)); }
-    void SetTitle(Position p, TitleRecord record) { Set(p, std::move(record)); }
 
     // The current federation is the last record; nothing when FedCount is 0.
     std::optional<FederationRecord> CurrentFed() const;
@@ -155,6 +156,17 @@ class FederationDocument {
     Status ReplaceTables(FederationTables tables);
 
   private:
+    // A roster kind's records and their identities, row for row.
+    template <class Record>
+    struct Roster {
+        RecordTable<Record> records;
+        std::vector<RecordId> ids;
+    };
+    // One Roster for every kind of the list.
+    template <class... Records>
+    static std::tuple<Roster<Records>...> RostersOf(KindList<Records...>);
+    using Rosters = decltype(RostersOf(RosterKinds{}));
+
     RecordId NextId() { return RecordId{++lastId_}; }
     std::vector<RecordId> FreshIds(size_t count);
 
@@ -163,17 +175,19 @@ class FederationDocument {
         return const_cast<RecordTable<Record>&>(std::as_const(*this).TableOf<Record>());
     }
     template <class Record>
-    std::vector<RecordId>& IdsOf();
+    std::vector<RecordId>& IdsOf() {
+        return std::get<Roster<Record>>(rosters_).ids;
+    }
     template <class Record>
     const std::vector<RecordId>& IdsOf() const {
-        return const_cast<FederationDocument&>(*this).IdsOf<Record>();
+        return std::get<Roster<Record>>(rosters_).ids;
     }
+    // Why one more record of a table of `size` does not fit, naming the
+    // records `what`; Ok when it fits.
+    static Status CheckRoom(size_t size, const char* what);
 
     RecordTable<FederationRecord> feds_;
-    RecordTable<WrestlerRecord> wrestlers_;
-    RecordTable<TitleRecord> titles_;
-    std::vector<RecordId> wrestlerIds_;
-    std::vector<RecordId> titleIds_;
+    Rosters rosters_;
     unsigned long long lastId_ = 0;
 };
 
@@ -183,17 +197,13 @@ typename RecordTable<Record>::Values FederationDocument::FieldsAt(Position p) co
     return table.Fields(RowOf(table.Size(), p, "record"));
 }
 
-template <>
-inline const RecordTable<FederationRecord>& FederationDocument::TableOf() const {
-    return feds_;
-}
-template <>
-inline const RecordTable<WrestlerRecord>& FederationDocument::TableOf() const {
-    return wrestlers_;
-}
-template <>
-inline const RecordTable<TitleRecord>& FederationDocument::TableOf() const {
-    return titles_;
+template <class Record>
+const RecordTable<Record>& FederationDocument::TableOf() const {
+    if constexpr (std::is_same_v<Record, FederationRecord>) {
+        return feds_;
+    } else {
+        return std::get<Roster<Record>>(rosters_).records;
+    }
 }
 
 template <class Record>
@@ -209,6 +219,71 @@ std::string_view FederationDocument::FieldAt(Position p, size_t field) const {
         throw std::out_of_range("no field " + std::to_string(field));
     }
     return table.Field(row, field);
+}
+
+template <class Record>
+const Record FederationDocument::Get(Position p) const {
+    const RecordTable<Record>& table = TableOf<Record>();
+    return table.Get(RowOf(table.Size(), p, KindOf<Record>::kNoun));
+}
+
+template <class Record>
+RecordId FederationDocument::IdAt(Position p) const {
+    const std::vector<RecordId>& ids = IdsOf<Record>();
+    return ids[RowOf(ids.size(), p, KindOf<Record>::kNoun)];
+}
+
+template <class Record>
+std::optional<Position> FederationDocument::Find(RecordId id) const {
+    const std::vector<RecordId>& ids = IdsOf<Record>();
+    auto found = std::find(ids.begin(), ids.end(), id);
+    if (found == ids.end()) {
+        return std::nullopt;
+    }
+    return PositionOfIndex(static_cast<size_t>(found - ids.begin()));
+}
+
+template <class Record>
+std::optional<Position> FederationDocument::FindByName(std::string_view name) const {
+    const RecordTable<Record>& table = TableOf<Record>();
+    for (size_t row = 0; row < table.Size(); ++row) {
+        if (table.Field(row, Kind<Record>::kNameField) == name) {
+            return PositionOfIndex(row);
+        }
+    }
+    return std::nullopt;
+}
+
+template <class Record>
+Status FederationDocument::RoomFor() const {
+    return CheckRoom(TableOf<Record>().Size(), KindOf<Record>::kNouns);
+}
+
+template <class Record>
+Status FederationDocument::Add(Record record) {
+    Status room = RoomFor<Record>();
+    if (room.ok()) {
+        std::vector<RecordId>& ids = IdsOf<Record>();
+        ids.reserve(ids.size() + 1);
+        TableOf<Record>().Append(record);
+        ids.push_back(NextId());
+    }
+    return room;
+}
+
+template <class Record>
+void FederationDocument::Set(Position p, Record record) {
+    RecordTable<Record>& table = TableOf<Record>();
+    table.Set(RowOf(table.Size(), p, KindOf<Record>::kNoun), record);
+}
+
+template <class Record>
+void FederationDocument::RemoveAt(Position p) {
+    RecordTable<Record>& table = TableOf<Record>();
+    std::vector<RecordId>& ids = IdsOf<Record>();
+    const size_t row = RowOf(table.Size(), p, KindOf<Record>::kNoun);
+    table.Remove(row);
+    ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(row));
 }
 
 }  // namespace tarrowby

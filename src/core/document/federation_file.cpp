@@ -356,19 +356,6 @@ Status ReadTables(SharedText text, FederationTables& tables) {
 
 }  // namespace
 
-Status ParseFederationFile(FederationDocument& doc, std::string_view bytes) {
-    try {
-        auto text = std::make_shared<FileBytes>();
-        text->resize(bytes.size());
-        std::copy(bytes.begin(), bytes.end(), text->data());
-        FederationTables tables;
-        Status status = ReadTables(std::move(text), tables);
-        return status.ok() ? doc.ReplaceTables(std::move(tables)) : status;
-    } catch (const std::bad_alloc&) {
-        return Status::Error(kNoMemory);
-    }
-}
-
 Status ReadFederationFile(const std::string& path, FederationTables& tables, FileVersion* version) {
     try {
         auto text = std::make_shared<FileBytes>();

@@ -34,7 +34,8 @@ Status FormatFederationFile(const FederationDocument& doc, std::string& bytes);
 // records; on failure nothing in the document changes and the reason says
 // what went wrong and where. `version`, when given, receives the stamp and
 // digest of the file read, and `replacing`, when given, runs once the file
-// has been read whole, just before it replaces the document's records.
+// has been read whole, just before it replaces the document's records (the
+// document model announces the replacement there).
 //
 // A file that an editor saved as UTF-8 text, starting with UTF-8's
 // byte-order mark, is read in the 8-bit set when every character it holds
@@ -49,8 +50,5 @@ Status LoadFederationFile(FederationDocument& doc, const std::string& path,
 // file read.
 Status ReadFederationFile(const std::string& path, FederationTables& tables,
                           FileVersion* version = nullptr);
-
-// The same as LoadFederationFile, from bytes already in memory.
-Status ParseFederationFile(FederationDocument& doc, std::string_view bytes);
 
 }  // namespace tarrowby

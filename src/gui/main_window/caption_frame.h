@@ -14,7 +14,6 @@ class CaptionFrame : public QGroupBox {
     explicit CaptionFrame(QWidget* parent = nullptr);
 
     void SetCaption(const QString& caption);
-    const QString& Caption() const { return caption_; }
 
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;

@@ -61,15 +61,16 @@ const QStringList kCommandEntries = {
 
 }  // namespace
 
-frmMain::frmMain(DocumentModel& model, EditSession& session, Services& services, QWidget* parent)
+frmMain::frmMain(DocumentModel& model, DocumentLists& lists, EditSession& session,
+                 Services& services, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       model_(model),
-      session_(session),
+      lists_(lists),
       services_(services),
       commands_(new DocumentCommands(model, services, this)),
-      editors_(new RosterEditors(model, session, services, this)) {
+      editors_(new RosterEditors(model, lists, session, services, this)) {
     setObjectName(QStringLiteral("frmMain"));
     TakeControlHabits(this);
     setAcceptDrops(true);
@@ -201,12 +202,12 @@ void frmMain::RunOption() {
 }
 
 void frmMain::ShowFedOptions() {
-    ShowSingle(fedOptions_, [this] { return new frmFedOptions(model_, services_, this); });
+    ShowSingle(fedOptions_, [this] { return new frmFedOptions(model_, lists_, services_, this); });
 }
 
 void frmMain::ShowRoster(RecordKind kind) {
     ShowSingle(roster_, [this] {
-        return new frmEdit(model_, services_, *editors_, this);
+        return new frmEdit(model_, lists_, services_, *editors_, this);
     })->OpenFor(kind);
 }
 
@@ -216,7 +217,7 @@ void frmMain::BookCard() {
                                 MessageButtons::Ok, MessageIcon::Information);
         return;
     }
-    ShowSingle(matchCard_, [this] { return new frmOneOnOne(model_, services_, this); });
+    ShowSingle(matchCard_, [this] { return new frmOneOnOne(model_, lists_, services_, this); });
 }
 
 void frmMain::ShowMoves() {

@@ -3,9 +3,10 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "core/document/edit_session.h"
+#include "gui/document/document_lists.h"
 #include "gui/document/document_model.h"
 #include "gui/platform/services.h"
-#include "gui/roster/edit_session.h"
 
 class QListWidget;
 class QListWidgetItem;
@@ -28,7 +29,7 @@ class RosterEditors;
 class frmMain : public QMainWindow {
     Q_OBJECT
   public:
-    frmMain(DocumentModel& model, EditSession& session, Services& services,
+    frmMain(DocumentModel& model, DocumentLists& lists, EditSession& session, Services& services,
             QWidget* parent = nullptr);
 
     // Opens the file as File > Open opens the one chosen in its dialog:
@@ -75,7 +76,7 @@ class frmMain : public QMainWindow {
     QAction* AddItem(QMenu* menu, const QString& caption, const char* name,
                      const QKeySequence& shortcut = {});
     DocumentModel& model_;
-    EditSession& session_;
+    DocumentLists& lists_;
     Services& services_;
     DocumentCommands* commands_;
 

@@ -4,13 +4,14 @@
 
 namespace tarrowby {
 
-Program::Program(const Services& services) : services(services), model(services.codec) {}
+Program::Program(const Services& services)
+    : services(services), lists(model, this->services.codec) {}
 
 Program::~Program() = default;
 
 frmMain& Program::MainWindow() {
     if (!main_) {
-        main_ = std::make_unique<frmMain>(model, session, services);
+        main_ = std::make_unique<frmMain>(model, lists, session, services);
     }
     return *main_;
 }

@@ -9,9 +9,11 @@
 namespace tarrowby {
 
 // The program's parts, wired in one place: the services it is given, the
-// run's one document model (which owns the document), the edit session the
-// roster windows share, and the main window over them. The program passes
-// the real services; tests, tools and benchmarks pass their own.
+// run's one document model (which owns the document), the lists the windows
+// show of it (the names of each roster kind in both orders and the title
+// choices, following the model's notices), the edit session the roster
+// windows share, and the main window over them. The program passes the
+// real services; tests, tools and benchmarks pass their own.
 class Program {
   public:
     explicit Program(const Services& services);
@@ -30,6 +32,7 @@ class Program {
 
     Services services;
     DocumentModel model;
+    DocumentLists lists;
     EditSession session;
 
   private:

@@ -21,7 +21,8 @@
 #include "gui/windows/scrolling_body.h"
 
 namespace tarrowby {
-frmOneOnOne::frmOneOnOne(DocumentModel& model, Services& services, QWidget* parent)
+frmOneOnOne::frmOneOnOne(DocumentModel& model, DocumentLists& lists, Services& services,
+                         QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       model_(model),
@@ -85,7 +86,7 @@ frmOneOnOne::frmOneOnOne(DocumentModel& model, Services& services, QWidget* pare
     // follow it while the card is open, a wrestler picked staying picked
     // under his name as it is now.
     for (QComboBox* box : {firstWrestler_, secondWrestler_}) {
-        box->setModel(model_.TableList(RecordKind::Wrestler));
+        box->setModel(&lists.Table(RecordKind::Wrestler));
         KeepTextAsRowsGo(box);
     }
     firstWrestler_->setCurrentIndex(0);

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "gui/document/document_lists.h"
 #include "gui/document/document_model.h"
 #include "gui/platform/services.h"
 
@@ -16,7 +17,8 @@ namespace tarrowby {
 class frmOneOnOne : public QDialog {
     Q_OBJECT
   public:
-    frmOneOnOne(DocumentModel& model, Services& services, QWidget* parent = nullptr);
+    frmOneOnOne(DocumentModel& model, DocumentLists& lists, Services& services,
+                QWidget* parent = nullptr);
 
   public slots:
     void Ok();

@@ -8,6 +8,7 @@
 
 #include "gui/roster/record_editor.h"
 #include "gui/roster/roster_editors.h"
+#include "gui/roster/roster_windows.h"
 #include "gui/widgets/control_habits.h"
 #include "gui/widgets/desktop_font.h"
 #include "gui/widgets/idle_button.h"
@@ -28,9 +29,11 @@ QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
 
 }  // namespace
 
-frmEdit::frmEdit(DocumentModel& model, Services& services, RosterEditors& editors, QWidget* parent)
+frmEdit::frmEdit(DocumentModel& model, DocumentLists& lists, Services& services,
+                 RosterEditors& editors, QWidget* parent)
     : QDialog(parent, EditorFlags()),
       model_(model),
+      lists_(lists),
       services_(services),
       editors_(editors),
       shown_(this) {
@@ -80,23 +83,27 @@ frmEdit::frmEdit(DocumentModel& model, Services& services, RosterEditors& editor
     FinishWindow(this);
 }
 
+RecordKind frmEdit::Kind() const {
+    return editors_.ListKind();
+}
+
 void frmEdit::OpenFor(RecordKind kind) {
-    kind_ = kind;
     editors_.ListShown(kind);
-    ForKind(kind, [this](auto traits) {
-        setWindowTitle(QString::fromLatin1(traits.kListCaption));
-        frame_->setTitle(QString::fromLatin1(traits.kListFrame));
-        import_->setVisible(traits.kImports);
+    ForKind(kind, [this](auto k) {
+        using Windows = WindowsOf<decltype(k)>;
+        setWindowTitle(QString::fromLatin1(Windows::kListCaption));
+        frame_->setTitle(QString::fromLatin1(Windows::kListFrame));
+        import_->setVisible(Windows::kImports);
     });
     names_->setAccessibleName(frame_->title());
     // The record an open editor works on stays out of the list until the
     // editor closes.
     std::optional<RecordId> editing;
-    if (auto open = editors_.Editing(); open && open->first == kind_) {
+    if (auto open = editors_.Editing(); open && open->first == kind) {
         editing = open->second;
     }
     shown_.SetLeftOut(std::nullopt);
-    shown_.setSourceModel(model_.SortedList(kind));
+    shown_.setSourceModel(&lists_.Sorted(kind));
     shown_.SetLeftOut(editing);
     SelectNothing();
     names_->setFocus();
@@ -120,17 +127,17 @@ void frmEdit::Add() {
         return;
     }
     // A full federation is told at once, before anything is typed in vain.
-    const bool fits = ForKind(kind_, [this](auto traits) {
-        using Record = typename decltype(traits)::Record;
+    const RecordKind kind = Kind();
+    const bool fits = ForKind(kind, [this](auto k) {
+        using Record = typename decltype(k)::Record;
         if (const Status room = model_.doc().RoomFor<Record>(); !room.ok()) {
-            TellProblem(services_.messages, this,
-                        NotStored(QString::fromLatin1(traits.kNoun), room));
+            TellProblem(services_.messages, this, NotStored(QString::fromLatin1(k.kNoun), room));
             return false;
         }
         return true;
     });
     if (fits) {
-        editors_.Open(kind_, std::nullopt);
+        editors_.Open(kind, std::nullopt);
     }
 }
 
@@ -141,11 +148,9 @@ std::optional<RecordId> frmEdit::FirstWithSelectedName() const {
     }
     const auto at = static_cast<Position>(current.data(PositionRole).toInt());
     // The sorted order finds it among the few names that sort with it.
-    const size_t first = model_.Sorted(kind_).FirstNamedAs(IndexOfPosition(at));
-    return ForKind(kind_, [&](auto traits) -> std::optional<RecordId> {
-        using Record = typename decltype(traits)::Record;
-        return model_.doc().IdAt<Record>(PositionOfIndex(first));
-    });
+    const RecordKind kind = Kind();
+    const size_t first = lists_.Sorted(kind).KeptOrder().FirstNamedAs(IndexOfPosition(at));
+    return model_.IdAt(kind, PositionOfIndex(first));
 }
 
 void frmEdit::Edit() {
@@ -160,7 +165,7 @@ void frmEdit::Edit() {
     // puts it back. Nothing is picked in its place.
     shown_.SetLeftOut(id);
     SelectNothing();
-    editors_.Open(kind_, id);
+    editors_.Open(Kind(), id);
 }
 
 void frmEdit::Remove() {
@@ -171,13 +176,13 @@ void frmEdit::Remove() {
     if (!id) {
         return;
     }
-    ForKind(kind_, [&](auto traits) {
-        using Record = typename decltype(traits)::Record;
+    ForKind(Kind(), [&](auto k) {
+        using Record = typename decltype(k)::Record;
         const std::optional<Position> at = model_.doc().Find<Record>(*id);
-        const QString name = services_.codec.ToDisplay(model_.doc().Field(*at, traits.kName));
+        const QString name = services_.codec.ToDisplay(model_.doc().Field(*at, k.kName));
         const MessageAnswer answer =
             services_.messages.Show(this, QStringLiteral("Delete %1?").arg(ExcerptOf(name)),
-                                    QString::fromLatin1(traits.kRemoveCaption),
+                                    QString::fromLatin1(WindowsOf<decltype(k)>::kRemoveCaption),
                                     MessageButtons::YesNo, MessageIcon::Exclamation);
         if (answer != MessageAnswer::Yes) {
             return;
@@ -189,7 +194,7 @@ void frmEdit::Remove() {
 }
 
 void frmEdit::EditorClosed(RecordKind kind, std::optional<RecordId> record) {
-    if (kind != kind_) {
+    if (kind != Kind()) {
         return;  // not this list's kind: nothing of it goes among these names
     }
     shown_.SetLeftOut(std::nullopt);
@@ -198,8 +203,8 @@ void frmEdit::EditorClosed(RecordKind kind, std::optional<RecordId> record) {
         return;  // no record, or it has gone
     }
     // The entry back, selected.
-    const RosterList* sorted = model_.SortedList(kind);
-    const QModelIndex shown = shown_.mapFromSource(sorted->index(sorted->RowOf(*at)));
+    const NameListModel& sorted = lists_.Sorted(kind);
+    const QModelIndex shown = shown_.mapFromSource(sorted.index(sorted.RowOf(*at)));
     names_->setCurrentIndex(shown);
     names_->scrollTo(shown);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "gui/document/document_lists.h"
 #include "gui/document/document_model.h"
 #include "gui/platform/services.h"
 #include "gui/roster/leaving_one_out.h"
@@ -17,20 +18,20 @@ namespace tarrowby {
 class RosterEditors;
 
 // The roster list: the wrestlers' or the titles' names, sorted, with Add,
-// Edit and Remove. The list is a view of the document model's sorted
-// names, so it follows the document as it changes and keeps no names of
-// its own; the record an open editor works on is left out of it. While an
+// Edit and Remove. The list is a view of the document's sorted names (the
+// kind's sorted NameListModel), so it follows the document as it changes
+// and keeps no names of its own; the record an open editor works on is
+// left out of it. Its kind is the edit session's. While an
 // editor is open, Add, Edit and Remove bring that editor forward instead:
 // one record is edited at a time.
 class frmEdit : public QDialog {
     Q_OBJECT
   public:
-    frmEdit(DocumentModel& model, Services& services, RosterEditors& editors,
+    frmEdit(DocumentModel& model, DocumentLists& lists, Services& services, RosterEditors& editors,
             QWidget* parent = nullptr);
 
     // Shows the list for wrestlers or titles.
     void OpenFor(RecordKind kind);
-    RecordKind Kind() const { return kind_; }
 
   public slots:
     void Add();
@@ -47,10 +48,13 @@ class frmEdit : public QDialog {
     bool EditorInTheWay();
     void EditorClosed(RecordKind kind, std::optional<RecordId> record);
 
+    // The kind it lists, as the edit session says.
+    RecordKind Kind() const;
+
     DocumentModel& model_;
+    DocumentLists& lists_;
     Services& services_;
     RosterEditors& editors_;
-    RecordKind kind_ = RecordKind::Wrestler;
     LeavingOneOut shown_;  // the sorted names but for the record an editor has
 
     QGroupBox* frame_;  // captioned with the kind, around the names

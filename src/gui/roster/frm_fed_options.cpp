@@ -14,8 +14,9 @@
 
 namespace tarrowby {
 
-frmFedOptions::frmFedOptions(DocumentModel& model, Services& services, QWidget* parent)
-    : RecordEditor(model, services, std::nullopt, QStringLiteral("federation options"),
+frmFedOptions::frmFedOptions(DocumentModel& model, DocumentLists& lists, Services& services,
+                             QWidget* parent)
+    : RecordEditor(model, lists, services, std::nullopt, QStringLiteral("federation options"),
                    QStringLiteral("Fed Options"), parent),
       form_(this) {
     setObjectName(QStringLiteral("frmFedOptions"));

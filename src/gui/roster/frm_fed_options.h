@@ -13,7 +13,8 @@ namespace tarrowby {
 class frmFedOptions : public RecordEditor {
     Q_OBJECT
   public:
-    frmFedOptions(DocumentModel& model, Services& services, QWidget* parent = nullptr);
+    frmFedOptions(DocumentModel& model, DocumentLists& lists, Services& services,
+                  QWidget* parent = nullptr);
 
   protected:
     QStringList Shown() const override { return form_.Shown(); }

@@ -13,9 +13,9 @@
 
 namespace tarrowby {
 
-frmTitles::frmTitles(DocumentModel& model, Services& services, std::optional<RecordId> record,
-                     QWidget* parent)
-    : RecordEditor(model, services, record, QStringLiteral("title"),
+frmTitles::frmTitles(DocumentModel& model, DocumentLists& lists, Services& services,
+                     std::optional<RecordId> record, QWidget* parent)
+    : RecordEditor(model, lists, services, record, QStringLiteral("title"),
                    QStringLiteral("the title editor"), parent),
       form_(this) {
     setObjectName(QStringLiteral("frmTitles"));

@@ -14,8 +14,8 @@ namespace tarrowby {
 class frmTitles : public RecordEditor {
     Q_OBJECT
   public:
-    frmTitles(DocumentModel& model, Services& services, std::optional<RecordId> record,
-              QWidget* parent = nullptr);
+    frmTitles(DocumentModel& model, DocumentLists& lists, Services& services,
+              std::optional<RecordId> record, QWidget* parent = nullptr);
 
   protected:
     QStringList Shown() const override { return form_.Shown(); }

@@ -12,7 +12,6 @@
 #include "core/document/field_io.h"
 #include "core/movelists/move_list_file.h"
 #include "core/movelists/move_list_path.h"
-#include "gui/roster/title_choices.h"
 #include "gui/widgets/any_digits.h"
 #include "gui/widgets/desktop_font.h"
 #include "gui/widgets/focus_habits.h"
@@ -33,9 +32,9 @@ W* Named(W* widget, const char* name) {
 
 }  // namespace
 
-frmWrestler::frmWrestler(DocumentModel& model, Services& services, std::optional<RecordId> record,
-                         QWidget* parent)
-    : RecordEditor(model, services, record, QStringLiteral("wrestler"),
+frmWrestler::frmWrestler(DocumentModel& model, DocumentLists& lists, Services& services,
+                         std::optional<RecordId> record, QWidget* parent)
+    : RecordEditor(model, lists, services, record, QStringLiteral("wrestler"),
                    QStringLiteral("the wrestler editor"), parent),
       form_(this) {
     setObjectName(QStringLiteral("frmWrestler"));
@@ -85,7 +84,7 @@ void frmWrestler::Build() {
     TakeDigitsOfAnyScript(form_.Of<QLineEdit>(&WrestlerRecord::Losses));
     // The singles titles and "None", a view of the document's titles.
     auto* title = form_.Of<QComboBox>(&WrestlerRecord::Title);
-    title->setModel(&TitleChoices::Of(model_));
+    title->setModel(&lists_.Titles());
     KeepTextAsRowsGo(title);
 
     // The move list's style: a grey box the user cannot type into, light

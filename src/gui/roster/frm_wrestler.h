@@ -17,8 +17,8 @@ namespace tarrowby {
 class frmWrestler : public RecordEditor {
     Q_OBJECT
   public:
-    frmWrestler(DocumentModel& model, Services& services, std::optional<RecordId> record,
-                QWidget* parent = nullptr);
+    frmWrestler(DocumentModel& model, DocumentLists& lists, Services& services,
+                std::optional<RecordId> record, QWidget* parent = nullptr);
 
   public slots:
     void Browse();

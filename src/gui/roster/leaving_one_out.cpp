@@ -1,6 +1,6 @@
 #include "gui/roster/leaving_one_out.h"
 
-#include "gui/document/roster_list.h"
+#include "gui/document/name_list_model.h"
 
 namespace tarrowby {
 

@@ -7,7 +7,7 @@
 
 namespace tarrowby {
 
-// A flat list of records (a RosterList) with one record left out: the one
+// A flat list of records (a NameListModel) with one record left out: the one
 // an open editor works on. Rows map to the source by one offset around the
 // record left out, so every change of the source reaches the view as the
 // same small change (a filter proxy would map all its rows again).

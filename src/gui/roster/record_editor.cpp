@@ -71,10 +71,12 @@ bool CheckedValue(const std::string& stored) {
     return ParseCount(stored, value) && value == 1;
 }
 
-RecordEditor::RecordEditor(DocumentModel& model, Services& services, std::optional<RecordId> record,
-                           const QString& what, const QString& where, QWidget* parent)
+RecordEditor::RecordEditor(DocumentModel& model, DocumentLists& lists, Services& services,
+                           std::optional<RecordId> record, const QString& what,
+                           const QString& where, QWidget* parent)
     : QDialog(parent, EditorFlags()),
       model_(model),
+      lists_(lists),
       services_(services),
       record_(record),
       what_(what),

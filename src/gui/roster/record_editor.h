@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "gui/document/document_lists.h"
 #include "gui/document/document_model.h"
 #include "gui/platform/services.h"
 #include "gui/windows/unstored_changes.h"
@@ -34,9 +35,10 @@ QString NotStored(const QString& what, const Status& status);
 class RecordEditor : public QDialog, public UnstoredChanges {
     Q_OBJECT
   public:
-    // The record it worked on: the one it was opened on, or the one its Ok
-    // added; nothing for a new record not stored (and for the federation).
-    std::optional<RecordId> Record() const { return record_; }
+    // The identity of the record it worked on: the one it was opened on, or
+    // the one its Ok added; nothing for a new record not stored (and for the
+    // federation).
+    std::optional<RecordId> EditedId() const { return record_; }
 
     bool HasUnstoredChanges() const override { return Shown() != shownAtLoad_; }
     QString UnstoredWhere() const override { return where_; }
@@ -49,9 +51,11 @@ class RecordEditor : public QDialog, public UnstoredChanges {
 
   protected:
     // `what` names the record in messages ("wrestler"); `where` names the
-    // window in questions ("the wrestler editor").
-    RecordEditor(DocumentModel& model, Services& services, std::optional<RecordId> record,
-                 const QString& what, const QString& where, QWidget* parent);
+    // window in questions ("the wrestler editor"). `lists` are the
+    // document's lists an editor may show.
+    RecordEditor(DocumentModel& model, DocumentLists& lists, Services& services,
+                 std::optional<RecordId> record, const QString& what, const QString& where,
+                 QWidget* parent);
 
     // What the controls show, field by field.
     virtual QStringList Shown() const = 0;
@@ -93,6 +97,7 @@ class RecordEditor : public QDialog, public UnstoredChanges {
     }
 
     DocumentModel& model_;
+    DocumentLists& lists_;
     Services& services_;
     std::optional<RecordId> record_;
 

@@ -3,23 +3,27 @@
 #include <QObject>
 #include <QPointer>
 #include <optional>
+#include <utility>
 
-#include "gui/document/document_model.h"
+#include "core/document/edit_session.h"
+#include "gui/document/document_lists.h"
 #include "gui/platform/services.h"
-#include "gui/roster/edit_session.h"
 
 class QDialog;
 class QWidget;
 
 namespace tarrowby {
 
-// The wrestler and title editors, one at a time. They belong to the main
-// window, not to the roster list, so an editor stays open (and its Ok
+// The wrestler and title editors, one at a time, and the edit session they
+// keep: its one writer and the one place that says which kind the roster
+// list shows and which record the open editor edits. They belong to the
+// main window, not to the roster list, so an editor stays open (and its Ok
 // stores) when the roster list is closed.
 class RosterEditors : public QObject {
     Q_OBJECT
   public:
-    RosterEditors(DocumentModel& model, EditSession& session, Services& services, QWidget* owner);
+    RosterEditors(DocumentModel& model, DocumentLists& lists, EditSession& session,
+                  Services& services, QWidget* owner);
 
     // The editor that is open, if any.
     QDialog* OpenEditor() const;
@@ -29,8 +33,10 @@ class RosterEditors : public QObject {
     // Opens the editor of `kind` on `record`, or on a new record; when an
     // editor is open already, brings it forward instead.
     void Open(RecordKind kind, std::optional<RecordId> record);
-    // The roster list of `kind` is shown (the session says so).
+    // The roster list is shown for `kind` (the session says so), and the
+    // kind it shows as the session says.
     void ListShown(RecordKind kind);
+    RecordKind ListKind() const;
 
   signals:
     // An editor closed, by Ok, Cancel, Esc or its close box alike. `record`
@@ -40,17 +46,17 @@ class RosterEditors : public QObject {
   private:
     // What the roster windows do, as the edit session records it: the
     // list of `kind` shown, or an editor opened (on a new record, or on
-    // `record`), or an editor's record stored. The session's one writer.
+    // `record`), or an editor's record stored.
     enum class Step { ListShown, EditorOpened, Stored };
     void WriteSession(Step step, RecordKind kind, std::optional<RecordId> record = {});
 
     DocumentModel& model_;
+    DocumentLists& lists_;
     EditSession& session_;
     Services& services_;
     QWidget* owner_;
     QPointer<QDialog> editor_;
-    RecordKind kind_ = RecordKind::Wrestler;
-    std::optional<RecordId> editing_;
+    RecordKind kind_ = RecordKind::Wrestler;  // the open editor's
 };
 
 }  // namespace tarrowby

@@ -7,9 +7,9 @@ class QLineEdit;
 
 namespace tarrowby {
 
-// The text box keeps line breaks typed or pasted into it (FinishWindow
-// otherwise makes every text box a single line, with TakeOneLine), and
-// takes printable text only, as a one-line box does: a tab becomes a
+// The text box keeps line breaks typed or pasted into it (the control
+// habits otherwise make every text box a single line, with TakeOneLine),
+// and takes printable text only, as a one-line box does: a tab becomes a
 // space, every other control character is dropped. So that the box stays
 // quick to draw, it holds at most `most` characters: a paste or a key that
 // would make it hold more is not taken, and `refused` is told, once the

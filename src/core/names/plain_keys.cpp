@@ -1,4 +1,4 @@
-#include "core/roster/plain_keys.h"
+#include "core/names/plain_keys.h"
 
 #include <unicode/uset.h>
 
@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/roster/collator.h"
+#include "core/names/name_collation.h"
 
 namespace tarrowby {
 namespace {

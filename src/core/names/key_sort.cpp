@@ -1,4 +1,4 @@
-#include "core/roster/key_sort.h"
+#include "core/names/key_sort.h"
 
 #include <algorithm>
 #include <array>

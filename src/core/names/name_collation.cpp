@@ -1,4 +1,4 @@
-#include "core/roster/collator.h"
+#include "core/names/name_collation.h"
 
 #include <unicode/uloc.h>
 
@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "core/platform/cp1252.h"
-#include "core/roster/plain_keys.h"
+#include "core/names/plain_keys.h"
 
 namespace tarrowby {
 namespace {

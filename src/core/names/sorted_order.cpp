@@ -1,4 +1,4 @@
-#include "core/roster/sorted_order.h"
+#include "core/names/sorted_order.h"
 
 #include <algorithm>
 
@@ -33,10 +33,13 @@ void SortedOrder::Append(size_t place) {
                       static_cast<std::uint32_t>(positions_.size()));
 }
 
-void SortedOrder::Remove(size_t p) {
+void SortedOrder::Drop(size_t p) {
     positions_.erase(positions_.begin() + static_cast<std::ptrdiff_t>(PlaceOf(p)));
+}
+
+void SortedOrder::Closed(size_t p, size_t count) {
     for (std::uint32_t& position : positions_) {
-        position -= position > p ? 1 : 0;
+        position -= position > p ? static_cast<std::uint32_t>(count) : 0;
     }
 }
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/roster/name_order.h"
+#include "core/names/name_order.h"
 
 namespace tarrowby {
 
@@ -32,8 +32,12 @@ class SortedOrder {
     // and the new last position).
     void Append(size_t place);
 
-    // Record p has gone, and the records after it moved up one.
-    void Remove(size_t p);
+    // Records going, one or several at once, in two steps: record p leaves
+    // the order while the table still holds it (the others keep their
+    // positions), then, once records p..p+count-1 have gone from the table,
+    // the positions after them move up.
+    void Drop(size_t p);
+    void Closed(size_t p, size_t count);
 
     // Where record p goes once it is named `name`, among the others,
     // whatever its name is now.

@@ -4,30 +4,27 @@
 #include <optional>
 #include <vector>
 
-#include "core/document/records.h"
-#include "gui/document/record_kinds.h"
+#include "gui/document/name_list_model.h"
 
 namespace tarrowby {
 
-class DocumentModel;
-
 // The titles a wrestler can hold, as the wrestler editor's title box lists
 // them: every singles title (Singles exactly "True") in the order of every
-// sorted list, and "None" among them where that order puts it. A view of
-// the document model's sorted titles, which it follows change by change:
-// a title added, removed or moved by its rename is one row of the sorted
-// titles; which of them are singles titles, and whose name changed, the
-// model's recordChanged says. Nothing else concerns it.
+// sorted list, and "None" among them where that order puts it. One list
+// shared by every wrestler editor, made with the other lists of the
+// document (DocumentLists), so no editor picks the singles titles out of
+// all the titles again as it opens. A view of the sorted titles (`titles`,
+// the titles' sorted NameListModel), whose rows it follows, several at a
+// time as well as one: a title added, removed or moved by its rename. What
+// the rows cannot say, which titles are singles titles, it reads from the
+// source, and follows the source's changes of a title's Singles field;
+// nothing else concerns it. It is made after `titles`, so the rows have
+// followed a change when the source's notice of it comes here.
 class TitleChoices : public QAbstractListModel {
     Q_OBJECT
   public:
-    TitleChoices(const DocumentModel& model, QObject* parent);
-
-    // The document model's own list, made the first time it is asked for
-    // and kept with the model, following it from then on: every wrestler
-    // editor shows it, so none has to pick the singles titles out of all
-    // the titles again as it opens.
-    static TitleChoices& Of(DocumentModel& model);
+    TitleChoices(const RecordSource& source, const NameListModel& titles, const TextCodec& codec,
+                 QObject* parent);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -42,8 +39,11 @@ class TitleChoices : public QAbstractListModel {
     static constexpr int kNone = -1;
 
     // The rows of the sorted titles this list shows, in order, with kNone
-    // where None goes.
+    // where None goes: made afresh, and as this list keeps them.
     std::vector<int> Choices() const;
+    const std::vector<int>& Rows() const;
+    // Where None goes among the sorted titles.
+    size_t NonePlace() const;
     // Where `row` (a sorted title's, or kNone) stands among the choices.
     size_t PlaceFor(int row) const;
     // The choice showing sorted title `row`, if any.
@@ -53,13 +53,19 @@ class TitleChoices : public QAbstractListModel {
     void Withdraw(int choice);
     bool IsSingles(int row) const;
 
-    void Inserted(int row);
-    void Removed(int row);
+    void Inserted(int first, int last);
+    void Removed(int first, int last);
     void Moved(int from, int to);
+    void Renamed(int first, int last);
     void Changed(RecordKind kind, RecordId id, FieldMask fields);
 
-    const DocumentModel& model_;
-    std::vector<int> rows_;
+    const RecordSource& source_;
+    const NameListModel& titles_;
+    const TextCodec& codec_;
+    // The choices, made when first asked for (when the first wrestler
+    // editor shows them) and again after each reset: until then a change of
+    // the titles costs nothing here, and New or Open no choices.
+    mutable std::optional<std::vector<int>> rows_;
 };
 
 }  // namespace tarrowby

@@ -1,4 +1,4 @@
-#include "core/roster/name_order.h"
+#include "core/names/name_order.h"
 
 #include <algorithm>
 #include <future>
@@ -6,9 +6,9 @@
 #include <system_error>
 #include <thread>
 
-#include "core/roster/collator.h"
-#include "core/roster/key_sort.h"
-#include "core/roster/plain_keys.h"
+#include "core/names/name_collation.h"
+#include "core/names/key_sort.h"
+#include "core/names/plain_keys.h"
 
 namespace tarrowby {
 

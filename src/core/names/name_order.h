@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/roster/collator.h"
+#include "core/names/name_collation.h"
 
 namespace tarrowby {
 
