@@ -52,7 +52,8 @@ LOGS = SCRATCH / "logs"
 JOBS = os.environ.get("MUTANTS_JOBS", "2")
 TIMEOUT = os.environ.get("MUTANTS_TIMEOUT", "600")
 # The test programs built before the first listing of the tests.
-TEST_PROGRAMS = ["core_tests", "gui_tests", "stress_test"]
+TEST_PROGRAMS = ["core_tests", "fault_tests", "gui_tests", "gui_fault_tests", "stress_test",
+                 "command_line_test", "icon_test"]
 
 
 class Broken(Exception):
